@@ -1,0 +1,10 @@
+# vesperlock_sources(<variable> <folder>... [EXCEPT <regex>]): the source files below folders of the current one.
+function(vesperlock_sources variable)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" EXCEPT "")
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "${arg_EXCEPT}")
+    endif()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
