@@ -1,0 +1,13 @@
+#include "General/RuleTypes.h"
+
+#include "Engine/Content/TypeRegistry.h"
+#include "General/Managers/ActionsManager.h"
+#include "General/Signals/SignalsManager.h"
+
+namespace Vesperlock::inline General {
+
+void AddRuleTypes(Engine::TypeRegistry& types) {
+    types.Add<SignalsManager, ActionsManager>();
+}
+
+} // namespace Vesperlock::inline General

@@ -1,0 +1,23 @@
+#include "General/Signals/SignalsManager.h"
+
+#include <algorithm>
+
+namespace Vesperlock::inline General::inline Signals {
+
+size_t SignalsManager::NextIdentity() {
+    static size_t count = 0;
+    return count++;
+}
+
+void SignalsManager::Register(size_t identity, std::shared_ptr<Engine::ListenerList> container) {
+    constexpr size_t InitialCapacity = 128;
+    container->Reserve(InitialCapacity);
+    _containers.resize(std::max(_containers.size(), identity + 1));
+    _containers[identity] = std::move(container);
+}
+
+bool SignalsManager::IsAllowed(size_t identity) const {
+    return std::ranges::find(_allowedSignals, identity) != _allowedSignals.end();
+}
+
+} // namespace Vesperlock::inline General::inline Signals
