@@ -1,0 +1,21 @@
+#include "App/Modules.h"
+
+#include "Engine/Content/Scenes.h"
+#include "Engine/Content/TypeRegistry.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/EngineTypes.h"
+#include "General/RuleTypes.h"
+
+namespace Vesperlock {
+
+void AddGameTypes(Engine::TypeRegistry& types) {
+    Engine::AddEngineTypes(types);
+    AddRuleTypes(types);
+}
+
+void StartGame() {
+    AddGameTypes(Engine::TypeRegistry::Current());
+    Engine::Scenes::Load({"startup"}).Result();
+}
+
+} // namespace Vesperlock
