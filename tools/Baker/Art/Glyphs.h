@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Vesperlock::Baker {
+
+/// The colour font's bitmap for one emoji (which may be several code points) as a data URI; empty when it has none.
+std::optional<std::string> GlyphDataUri(std::string_view emoji);
+
+} // namespace Vesperlock::Baker

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Baker/Pipeline/Files.h"
+
+#include <libxml/tree.h>
+
+#include <memory>
+#include <optional>
+
+namespace Vesperlock::Baker {
+
+/// A view of one element, valid while its file lives.
+class SvgElement {
+public:
+    explicit SvgElement(xmlNode* node) : _node(node) {}
+
+    long Line() const;
+    std::optional<std::string> Attribute(const char* name) const;
+    std::vector<std::string> AttributeNames() const;
+    std::vector<SvgElement> Children(std::string_view name) const;
+    std::string Markup() const;
+
+    /// Throws a BakeError that points at this element.
+    [[noreturn]] void Fail(std::string_view message) const;
+
+private:
+    xmlNode* _node;
+};
+
+/// A parsed source file in which every "glyph:" reference is replaced by its picture.
+class SvgFile {
+public:
+    explicit SvgFile(const Source& source);
+
+    SvgElement Root() const;
+    /// The markup of the root's <defs> children.
+    std::string Definitions() const;
+
+private:
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> _document{nullptr, xmlFreeDoc};
+};
+
+} // namespace Vesperlock::Baker
