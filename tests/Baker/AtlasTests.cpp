@@ -1,0 +1,78 @@
+#include "BakeFixture.h"
+#include "Baker/Art/PageLayout.h"
+#include "Baker/Art/SpriteRenderer.h"
+
+namespace Vesperlock::Baker {
+namespace {
+
+using AtlasTest = BakeFixture;
+using testing::HasSubstr;
+
+TEST_F(AtlasTest, SpriteIsTrimmedPremultipliedAndExtruded) {
+    WriteFile(Content("art/rooms/attic/_defs.svg"),
+              Svg("", "<defs><rect id='r' x='3' y='1' width='2' height='1' fill='red' opacity='0.2'/></defs>"));
+    WriteFile(Content("art/rooms/attic/veil.svg"), Svg("width='8' height='6' data-pivot='0.5 0'", "<use href='#r'/>"));
+    BakeCleanly();
+
+    EXPECT_EQ(ReadFile(Baked("atlases/rooms/attic.yaml")),
+              "pages:\n  - {file: \"attic.0.rgba\", size: [6, 5]}\nsprites:\n"
+              "  \"veil\": {page: 0, rect: [2, 2, 2, 1], size: [8, 6], offset: [3, 1], pivot: [0.5, 0], "
+              "border: [0, 0, 0, 0], ppu: 100, opaque: false}\n");
+    std::string page;
+    for (int pixel = 0; pixel < 6 * 5; ++pixel) {
+        page += {51, 0, 0, 51};
+    }
+    EXPECT_EQ(ReadFile(Baked("atlases/rooms/attic.0.rgba")), page);
+}
+
+TEST_F(AtlasTest, SheetGivesDefaultsAndNineSlicesKeepTheirMargins) {
+    WriteFile(Content("art/ui/sheet.svg"), Svg("data-sheet='' data-ppu='50'", R"(
+        <defs><rect id='r' width='2' height='2'/></defs>
+        <svg id='frame' width='9' height='7' data-border='1 2 3 4'><use href='#r'/></svg>
+        <svg id='dot' width='8' height='8' viewBox='0 0 4 4' data-ppu='25'><use href='#r'/></svg>)"));
+    BakeCleanly();
+
+    const std::string manifest = ReadFile(Baked("atlases/ui.yaml"));
+    EXPECT_THAT(manifest, HasSubstr("9, 7], size: [9, 7], offset: [0, 0], pivot: [0.5, 0.5], border: [1, 2, 3, 4], ppu: 50"));
+    EXPECT_THAT(manifest, HasSubstr("4, 4], size: [8, 8]"));
+    EXPECT_THAT(manifest, HasSubstr("ppu: 25, opaque: true"));
+}
+
+TEST_F(AtlasTest, GlyphsDrawAlsoWhenMadeOfSeveralCodePoints) {
+    for (const char* emoji : {"🔑", "🕯\uFE0F", "🐈\u200D⬛"}) {
+        const std::string image = fmt::format("<image href='glyph:{}' width='136' height='128'/>", emoji);
+        const auto sprites = RenderSprites({"prop.svg", Svg("width='136' height='128'", image)}, std::nullopt);
+        EXPECT_GT(sprites.at(0).Trimmed.Height, 100) << emoji;
+    }
+}
+
+TEST(PageLayoutTest, EveryPictureGetsRoomOfItsOwnWithinTheLargestPage) {
+    std::vector<Size> sizes{{4096, 10}, {1500, 1000}};
+    for (int index = 0; index < 60; ++index) {
+        sizes.push_back({300 + index * 37 % 600, 300 + index * 91 % 600});
+    }
+    std::vector<int> timesPlaced(sizes.size());
+    const std::vector<PageLayout> pages = LayOutPages(sizes);
+    EXPECT_EQ(pages.size(), 4U);
+    for (const PageLayout& page : pages) {
+        EXPECT_LE(std::max(page.Extent.Width, page.Extent.Height), MaxPageSide);
+        std::vector<Rect> taken;
+        for (const Placement& placement : page.Placements) {
+            ++timesPlaced[placement.Index];
+            const Size size = sizes[placement.Index];
+            const Rect rect{placement.X - page.Padding, placement.Y - page.Padding, size.Width + 2 * page.Padding,
+                            size.Height + 2 * page.Padding};
+            EXPECT_TRUE(rect.X >= 0 && rect.X + rect.Width <= page.Extent.Width);
+            EXPECT_TRUE(rect.Y >= 0 && rect.Y + rect.Height <= page.Extent.Height);
+            for (const Rect& other : taken) {
+                EXPECT_TRUE(rect.X >= other.X + other.Width || other.X >= rect.X + rect.Width ||
+                            rect.Y >= other.Y + other.Height || other.Y >= rect.Y + rect.Height);
+            }
+            taken.push_back(rect);
+        }
+    }
+    EXPECT_THAT(timesPlaced, testing::Each(1));
+}
+
+} // namespace
+} // namespace Vesperlock::Baker
