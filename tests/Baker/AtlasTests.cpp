@@ -33,7 +33,8 @@ TEST_F(AtlasTest, SheetGivesDefaultsAndNineSlicesKeepTheirMargins) {
     BakeCleanly();
 
     const std::string manifest = ReadFile(Baked("atlases/ui.yaml"));
-    EXPECT_THAT(manifest, HasSubstr("9, 7], size: [9, 7], offset: [0, 0], pivot: [0.5, 0.5], border: [1, 2, 3, 4], ppu: 50"));
+    EXPECT_THAT(manifest,
+                HasSubstr("9, 7], size: [9, 7], offset: [0, 0], pivot: [0.5, 0.5], border: [1, 2, 3, 4], ppu: 50"));
     EXPECT_THAT(manifest, HasSubstr("4, 4], size: [8, 8]"));
     EXPECT_THAT(manifest, HasSubstr("ppu: 25, opaque: true"));
 }

@@ -42,8 +42,8 @@ std::vector<Output> BuildAtlas(const std::string& atlas, const std::vector<Sprit
         const std::size_t page = outputs.size();
         const std::filesystem::path path = fmt::format("atlases/{}.{}.rgba", atlas, page);
         outputs.push_back({.Path = path.generic_string(), .Bytes = DrawPage(layout, sprites)});
-        pageLines += fmt::format("  - {{file: \"{}\", size: [{}, {}]}}\n", path.filename().string(), layout.Extent.Width,
-                                 layout.Extent.Height);
+        pageLines += fmt::format("  - {{file: \"{}\", size: [{}, {}]}}\n", path.filename().string(),
+                                 layout.Extent.Width, layout.Extent.Height);
         for (const Placement& placement : layout.Placements) {
             spriteLines += DescribeSprite(sprites[placement.Index], page, placement);
         }

@@ -49,7 +49,9 @@ Target AtlasTarget(const std::string& atlas, const std::vector<fs::path>& files)
         steps.push_back({.Key = Hash({sharedKey, file.filename().string(), source.Text}),
                          .Run = [=] { return EncodeSprites(RenderSprites(source, definitions)); }});
     }
-    return {.Name = "atlases/" + atlas, .Steps = std::move(steps), .Assemble = [=](const std::vector<std::string>& results) {
+    return {.Name = "atlases/" + atlas,
+            .Steps = std::move(steps),
+            .Assemble = [=](const std::vector<std::string>& results) {
                 return BuildAtlas(atlas, CollectSprites(files, results));
             }};
 }

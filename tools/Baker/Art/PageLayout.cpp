@@ -46,7 +46,9 @@ Attempt Pack(std::vector<stbrp_rect> rects, int width) {
 
 /// The page that takes the most, and of those the smallest.
 Attempt PackBest(const std::vector<stbrp_rect>& rects) {
-    const auto cost = [](const Attempt& attempt) { return std::tuple(attempt.LeftOverArea, attempt.Page.Extent.Area()); };
+    const auto cost = [](const Attempt& attempt) {
+        return std::tuple(attempt.LeftOverArea, attempt.Page.Extent.Area());
+    };
     Attempt best = Pack(rects, MaxPageSide);
     for (int width = MaxPageSide - WidthStep; width > 0; width -= WidthStep) {
         if (Attempt attempt = Pack(rects, width); cost(attempt) < cost(best)) {

@@ -22,7 +22,8 @@ constexpr bool IsWholePixels(float value) {
     return value >= 0 && value <= MaxPageSide && value == static_cast<float>(static_cast<int>(value));
 }
 
-constexpr NumberRule SideRule{1, [](float value) { return value > 0 && IsWholePixels(value); }, "whole pixels from 1 to 4096"};
+constexpr NumberRule SideRule{1, [](float value) { return value > 0 && IsWholePixels(value); },
+                              "whole pixels from 1 to 4096"};
 constexpr NumberRule PivotRule{2, [](float value) { return value >= 0 && value <= 1; }, "x and y from 0 to 1"};
 constexpr NumberRule BorderRule{4, IsWholePixels, "left, bottom, right and top in whole pixels"};
 constexpr NumberRule ScaleRule{1, [](float value) { return value > 0; }, "a positive number"};

@@ -17,12 +17,14 @@ bool IsKebabCase(std::string_view name) {
 }
 
 Image Rasterise(const SvgElement& element, Size size, std::string_view definitions) {
-    const std::string markup = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" )"
-                                           R"(xmlns:xlink="http://www.w3.org/1999/xlink" width="{}" height="{}">{}{}</svg>)",
-                                           size.Width, size.Height, definitions, element.Markup());
+    const std::string markup =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                    R"(xmlns:xlink="http://www.w3.org/1999/xlink" width="{}" height="{}">{}{}</svg>)",
+                    size.Width, size.Height, definitions, element.Markup());
     g_autoptr(GError) error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup.data()), markup.size(), &error), g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup.data()), markup.size(), &error),
+        g_object_unref);
     if (handle == nullptr) {
         element.Fail(error->message);
     }
@@ -55,7 +57,11 @@ Sprite RenderSprite(const std::string& name, const SvgElement& element, const Sp
     const Image image = Rasterise(element, settings.Untrimmed, definitions);
     const bool isSliced = std::ranges::any_of(settings.Border, [](int pixels) { return pixels > 0; });
     const Rect trimmed = isSliced ? Rect{0, 0, image.Width, image.Height} : image.VisibleBounds();
-    return {.Name = name, .Line = element.Line(), .Settings = settings, .Trimmed = trimmed, .Picture = image.Cropped(trimmed)};
+    return {.Name = name,
+            .Line = element.Line(),
+            .Settings = settings,
+            .Trimmed = trimmed,
+            .Picture = image.Cropped(trimmed)};
 }
 
 } // namespace

@@ -60,7 +60,8 @@ Waveform RenderRecipe(const Source& source) {
             SetPeak(mix, MixPeakDecibels, line);
             mix = ApplyEffects(mix, line);
         } else if (words.front() != "peak") {
-            throw BakeError(source.Path, lineNumber, fmt::format("found \"{}\", expected layer, mix or peak", words.front()));
+            throw BakeError(source.Path, lineNumber,
+                            fmt::format("found \"{}\", expected layer, mix or peak", words.front()));
         }
     }
     return mix;

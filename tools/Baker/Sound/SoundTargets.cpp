@@ -34,7 +34,8 @@ float ReadPeakDecibels(const Source& source) {
         }
         const auto decibels = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
         if (!decibels || *decibels > MaxPeakDecibels) {
-            throw BakeError(source.Path, lineNumber, fmt::format("expected a peak of {} decibels or less", MaxPeakDecibels));
+            throw BakeError(source.Path, lineNumber,
+                            fmt::format("expected a peak of {} decibels or less", MaxPeakDecibels));
         }
         return *decibels;
     }
@@ -54,7 +55,8 @@ std::string BakeSound(const Source& source, bool isMusic) {
         throw BakeError(source.Path, "is silent");
     }
     if (isMusic) {
-        waveform.Amplify(std::min(FromDecibels(MusicRmsDecibels) / waveform.Rms(), FromDecibels(MaxPeakDecibels) / waveform.Peak()));
+        waveform.Amplify(
+            std::min(FromDecibels(MusicRmsDecibels) / waveform.Rms(), FromDecibels(MaxPeakDecibels) / waveform.Peak()));
     } else {
         waveform.TrimTail();
         waveform.Amplify(FromDecibels(ReadPeakDecibels(source)) / waveform.Peak());

@@ -34,11 +34,30 @@ Waveform Perform(const Source& source, std::string_view midi) {
     WriteFile(scratch / "tune.mid", midi);
     // An empty command file keeps the user's own FluidSynth settings out of the result.
     WriteFile(scratch / "commands", "");
-    const ProcessResult result =
-        RunProcess({"fluidsynth", "-niq", "-f", scratch / "commands", "-r", std::to_string(SampleRate), "-T", "raw", "-O",
-                    "float", "-o", "synth.chorus.active=0", "-o", "synth.reverb.room-size=0.6", "-o",
-                    "synth.reverb.damp=0.4", "-o", "synth.reverb.width=0.9", "-o", "synth.reverb.level=0.7", "-F",
-                    scratch / "tune.raw", VESPERLOCK_SOUND_FONT, scratch / "tune.mid"});
+    const ProcessResult result = RunProcess({"fluidsynth",
+                                             "-niq",
+                                             "-f",
+                                             scratch / "commands",
+                                             "-r",
+                                             std::to_string(SampleRate),
+                                             "-T",
+                                             "raw",
+                                             "-O",
+                                             "float",
+                                             "-o",
+                                             "synth.chorus.active=0",
+                                             "-o",
+                                             "synth.reverb.room-size=0.6",
+                                             "-o",
+                                             "synth.reverb.damp=0.4",
+                                             "-o",
+                                             "synth.reverb.width=0.9",
+                                             "-o",
+                                             "synth.reverb.level=0.7",
+                                             "-F",
+                                             scratch / "tune.raw",
+                                             VESPERLOCK_SOUND_FONT,
+                                             scratch / "tune.mid"});
     if (!result.Succeeded) {
         throw BakeError(source.Path, "fluidsynth failed: " + result.Output);
     }

@@ -26,7 +26,8 @@ float FromDecibels(float decibels) {
 Waveform Waveform::Load(const std::filesystem::path& path, std::size_t channels) {
     const std::string bytes = ReadFile(path);
     Waveform waveform{.Channels = channels, .Samples = std::vector<float>(bytes.size() / sizeof(float))};
-    std::copy_n(bytes.data(), waveform.Samples.size() * sizeof(float), reinterpret_cast<char*>(waveform.Samples.data()));
+    std::copy_n(bytes.data(), waveform.Samples.size() * sizeof(float),
+                reinterpret_cast<char*>(waveform.Samples.data()));
     return waveform;
 }
 
@@ -71,7 +72,8 @@ void Waveform::WrapIntoLoop(std::size_t frames) {
 
 void Waveform::TrimTail() {
     const float threshold = Peak() * FromDecibels(InaudibleBelowPeakDecibels);
-    const auto last = std::find_if(Samples.rbegin(), Samples.rend(), [=](float sample) { return std::abs(sample) > threshold; });
+    const auto last =
+        std::find_if(Samples.rbegin(), Samples.rend(), [=](float sample) { return std::abs(sample) > threshold; });
     const std::size_t frames = (static_cast<std::size_t>(Samples.rend() - last) + Channels - 1) / Channels;
     Samples.resize(frames * Channels);
 
