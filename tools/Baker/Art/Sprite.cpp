@@ -1,6 +1,5 @@
 #include "Baker/Art/Sprite.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace Vesperlock::Baker {
@@ -25,7 +24,7 @@ void Take(std::string_view& bytes, T* items, std::size_t count) {
     if (bytes.size() < length) {
         throw std::runtime_error("the bake cache holds a damaged entry: delete the cache folder");
     }
-    std::memcpy(items, bytes.data(), length);
+    bytes.copy(reinterpret_cast<char*>(items), length);
     bytes.remove_prefix(length);
 }
 

@@ -26,7 +26,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path());
     const fs::path partial = fmt::format("{}.{}-{:x}.partial", path.string(), getpid(), std::random_device{}());
     std::ofstream stream(partial, std::ios::binary);
-    stream.write(bytes.data(), std::ssize(bytes));
+    stream << bytes;
     stream.close();
     if (!stream) {
         fs::remove(partial);

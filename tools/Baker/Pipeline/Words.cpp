@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 namespace Vesperlock::Baker {
@@ -23,8 +24,8 @@ std::vector<std::string> SplitWords(std::string_view text) {
 
 std::optional<float> ParseNumber(std::string_view word) {
     float value = 0;
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, value);
+    const char* end = std::to_address(word.end());
+    const auto result = std::from_chars(std::to_address(word.begin()), end, value);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
         return std::nullopt;
     }
