@@ -1,0 +1,20 @@
+#include "Engine/Services/Local/PlaceholderVideo.h"
+
+#include "Engine/Content/Schema.h"
+#include "Engine/Core/Time.h"
+
+namespace Vesperlock::Engine {
+
+void PlaceholderVideo::Describe(Schema<PlaceholderVideo>& schema) {
+    schema.Field("duration", &PlaceholderVideo::_duration).Required().AtLeast(0.1);
+}
+
+void PlaceholderVideo::OnUpdate() {
+    _played += Time::Delta();
+    if (_played >= _duration) {
+        SetEnabled(false);
+        OnEnded.Raise();
+    }
+}
+
+} // namespace Vesperlock::Engine
