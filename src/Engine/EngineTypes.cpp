@@ -2,12 +2,14 @@
 
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Physics/PhysicsTypes.h"
+#include "Engine/Services/ServiceTypes.h"
 
 namespace Vesperlock::Engine {
 
 void AddEngineTypes(TypeRegistry& types) {
     AddAnimationTypes(types);
     AddPhysicsTypes(types);
+    AddServiceTypes(types);
 }
 
 } // namespace Vesperlock::Engine
