@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Physics/PhysicsTypes.h"
+#include "Engine/Render/RenderTypes.h"
 #include "Engine/Services/ServiceTypes.h"
 
 namespace Vesperlock::Engine {
@@ -9,6 +10,7 @@ namespace Vesperlock::Engine {
 void AddEngineTypes(TypeRegistry& types) {
     AddAnimationTypes(types);
     AddPhysicsTypes(types);
+    AddRenderTypes(types);
     AddServiceTypes(types);
 }
 
