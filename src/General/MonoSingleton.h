@@ -9,8 +9,8 @@ namespace Vesperlock::inline General {
 [[noreturn]] void ThrowMissingInstance(const std::type_info& type);
 
 /// A component that is reached through `Instance()`. The last one to wake wins.
-template <class TSelf>
-class MonoSingleton : public Engine::Component {
+template <class TSelf, class TBase = Engine::Component>
+class MonoSingleton : public TBase {
 public:
     /// False before one has woken, and again after it was destroyed.
     static bool HasInstance() { return _instance.Get() != nullptr; }

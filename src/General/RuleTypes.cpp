@@ -1,6 +1,7 @@
 #include "General/RuleTypes.h"
 
 #include "Engine/Content/TypeRegistry.h"
+#include "General/CoreRuleTypes.h"
 #include "General/Managers/ActionsManager.h"
 #include "General/Signals/SignalsManager.h"
 
@@ -8,6 +9,7 @@ namespace Vesperlock::inline General {
 
 void AddRuleTypes(Engine::TypeRegistry& types) {
     types.Add<SignalsManager, ActionsManager>();
+    AddCoreRuleTypes(types);
 }
 
 } // namespace Vesperlock::inline General

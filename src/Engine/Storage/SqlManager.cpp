@@ -1,0 +1,26 @@
+#include "Engine/Storage/SqlManager.h"
+
+#include "Engine/Content/Schema.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Error.h"
+
+namespace Vesperlock::Engine {
+
+void SqlManager::Describe(Schema<SqlManager>& schema) {
+    schema.Field("fileName", &SqlManager::_fileName);
+}
+
+void SqlManager::Open(std::span<const Table* const> tables) {
+    const std::string& folder = Application::Current().Environment().DataFolder;
+    _lock.emplace(folder);
+    _database.emplace(folder + "/" + _fileName, tables);
+}
+
+Database& SqlManager::Database() {
+    if (!_database) {
+        throw Error("The database {} is not open", _fileName);
+    }
+    return *_database;
+}
+
+} // namespace Vesperlock::Engine
