@@ -20,4 +20,9 @@ bool SignalsManager::IsAllowed(size_t identity) const {
     return std::ranges::find(_allowedSignals, identity) != _allowedSignals.end();
 }
 
+bool SignalsManager::PassesGate(size_t identity) const {
+    const auto gate = _gates.find(identity);
+    return gate == _gates.end() || !gate->second.Owner.IsAlive() || gate->second.Admit();
+}
+
 } // namespace Vesperlock::inline General::inline Signals

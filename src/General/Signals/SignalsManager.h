@@ -4,6 +4,9 @@
 #include "General/MonoSingleton.h"
 #include "General/Signals/ISignal.h"
 
+#include <functional>
+#include <map>
+
 namespace Vesperlock::inline General::inline Signals {
 
 /// The game's synchronous bus. Handlers run in the order they subscribed, and all have run when `Send` returns.
@@ -45,9 +48,16 @@ public:
     /// An error in a handler ends the dispatch and reaches the sender.
     template <Signal T>
     void Send(T signal) {
-        if (_allowedSignals.empty() || IsAllowed(IdentityOf<T>())) {
+        if ((_allowedSignals.empty() || IsAllowed(IdentityOf<T>())) &&
+            (!std::derived_from<T, IGatedSignal> || PassesGate(IdentityOf<T>()))) {
             GetListenersContainer<T>().Raise(signal);
         }
+    }
+
+    /// While its owner lives, `admit` is asked once for each `T` sent; a refused one reaches no listener.
+    template <std::derived_from<IGatedSignal> T>
+    void SetGate(const Engine::Object* owner, std::function<bool()> admit) {
+        _gates[IdentityOf<T>()] = {.Owner = owner->Lifetime(), .Admit = std::move(admit)};
     }
 
     /// Once a type is listed, only listed types are delivered.
@@ -61,6 +71,11 @@ public:
     Engine::WakeBand Band() const override { return Engine::WakeBand::First; }
 
 private:
+    struct Gate {
+        Engine::Lifetime Owner;
+        std::function<bool()> Admit;
+    };
+
     template <class T>
     using ListenersContainer = Engine::CallbackList<T>;
 
@@ -83,9 +98,11 @@ private:
     static size_t NextIdentity();
     void Register(size_t identity, std::shared_ptr<Engine::ListenerList> container);
     bool IsAllowed(size_t identity) const;
+    bool PassesGate(size_t identity) const;
 
     std::vector<std::shared_ptr<Engine::ListenerList>> _containers;
     std::vector<size_t> _allowedSignals;
+    std::map<size_t, Gate> _gates;
 };
 
 } // namespace Vesperlock::inline General::inline Signals

@@ -15,17 +15,17 @@ struct LocationPlayingSignal : ISignal {};
 struct LocationReadySignal : ISignal {};
 
 /// A mini-game's goal is met: the timer stops and the finale plays.
-struct LocationSolvedSignal : ISignal {};
+struct LocationSolvedSignal : IGatedSignal {};
 
-/// The attempt was won.
-struct LocationSuccessSignal : ISignal {};
+/// The attempt was won. Only its first result, this or a failure, is delivered.
+struct LocationSuccessSignal : IGatedSignal {};
 
 /// The flag says whether the fail dialog opens.
-struct LocationFailedSignal : ISignal {
+struct LocationFailedSignal : IGatedSignal {
     bool ShowNotificationDialog = false;
 };
 
-struct LocationTimeoutSignal : ISignal {};
+struct LocationTimeoutSignal : IGatedSignal {};
 
 struct HighlightBuildingSignal : ISignal {
     int BuildingId = 0;
