@@ -1,0 +1,87 @@
+#include "Engine/Text/TextBlock.h"
+
+#include "Engine/Text/TextLayout.h"
+#include "Engine/Text/TextStyle.h"
+#include "Engine/Text/Unicode.h"
+
+#include <cmath>
+
+namespace Vesperlock::Engine {
+
+struct TextBlock::Cache {
+    ShapedText Text;
+    Vector2 UnwrappedExtent{};
+
+    std::optional<Vector2> Box;
+    TextLayout Layout;
+
+    std::optional<float> Width;
+    Vector2 WrappedExtent{};
+};
+
+TextBlock::TextBlock() = default;
+TextBlock::~TextBlock() = default;
+
+void TextBlock::SetText(std::string_view text) {
+    if (text != _text) {
+        _text = text;
+        Invalidate();
+    }
+}
+
+void TextBlock::SetLiteral(bool literal) {
+    if (literal != _isLiteral) {
+        _isLiteral = literal;
+        Invalidate();
+    }
+}
+
+TextLook TextBlock::Look() const {
+    return LaidOver(_style != nullptr ? _style->Look() : TextLook());
+}
+
+const TextLayout& TextBlock::Layout() const {
+    Cache& cache = Shaped();
+    if (const Vector2 box = BoxSize(); cache.Box != box) {
+        cache.Layout = TextLayout::Of(cache.Text, Look(), box);
+        cache.Box = box;
+    }
+    return cache.Layout;
+}
+
+bool TextBlock::Overflows() const {
+    return Layout().Overflows;
+}
+
+float TextBlock::ShownSize() const {
+    return Layout().Size;
+}
+
+Vector2 TextBlock::Measure(float width) const {
+    Cache& cache = Shaped();
+    if (width >= cache.UnwrappedExtent.x) {
+        return cache.UnwrappedExtent;
+    }
+    if (cache.Width != width) {
+        cache.WrappedExtent = TextLayout::Measure(cache.Text, Look(), width);
+        cache.Width = width;
+    }
+    return cache.WrappedExtent;
+}
+
+TextBlock::Cache& TextBlock::Shaped() const {
+    if (!_cache) {
+        const TextLook look = Look();
+        ShapedText text(_isLiteral ? std::vector<TextSpan>{{DecodeUtf8(_text)}} : ParseRichText(_text), look.Font);
+        const Vector2 extent = TextLayout::Measure(text, look, INFINITY);
+        _cache = std::make_unique<Cache>(std::move(text), extent);
+    }
+    return *_cache;
+}
+
+void TextBlock::Invalidate() {
+    _cache.reset();
+    OnTextChanged();
+}
+
+} // namespace Vesperlock::Engine
