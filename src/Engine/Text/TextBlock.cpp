@@ -1,5 +1,7 @@
 #include "Engine/Text/TextBlock.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Text/InlinePictures.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/TextStyle.h"
 #include "Engine/Text/Unicode.h"
@@ -7,6 +9,17 @@
 #include <cmath>
 
 namespace Vesperlock::Engine {
+namespace {
+
+void ReportUnknownPictures(const std::vector<TextSpan>& spans, const InlinePictures* pictures) {
+    for (const TextSpan& span : spans) {
+        if (!span.Picture.empty() && (pictures == nullptr || pictures->Find(span.Picture) == nullptr)) {
+            Log::Error("A text names the picture '{}', which is not among its label's pictures", span.Picture);
+        }
+    }
+}
+
+} // namespace
 
 struct TextBlock::Cache {
     ShapedText Text;
@@ -72,7 +85,9 @@ Vector2 TextBlock::Measure(float width) const {
 TextBlock::Cache& TextBlock::Shaped() const {
     if (!_cache) {
         const TextLook look = Look();
-        ShapedText text(_isLiteral ? std::vector<TextSpan>{{DecodeUtf8(_text)}} : ParseRichText(_text), look.Font);
+        auto spans = _isLiteral ? std::vector<TextSpan>{{DecodeUtf8(_text)}} : ParseRichText(_text);
+        ReportUnknownPictures(spans, look.Pictures);
+        ShapedText text(std::move(spans), look.Font);
         const Vector2 extent = TextLayout::Measure(text, look, INFINITY);
         _cache = std::make_unique<Cache>(std::move(text), extent);
     }
