@@ -1,17 +1,21 @@
 #include "Engine/EngineTypes.h"
 
 #include "Engine/Animation/AnimationTypes.h"
+#include "Engine/Localization/LocalizationTypes.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/Services/ServiceTypes.h"
+#include "Engine/Text/TextTypes.h"
 
 namespace Vesperlock::Engine {
 
 void AddEngineTypes(TypeRegistry& types) {
     AddAnimationTypes(types);
+    AddLocalizationTypes(types);
     AddPhysicsTypes(types);
     AddRenderTypes(types);
     AddServiceTypes(types);
+    AddTextTypes(types);
 }
 
 } // namespace Vesperlock::Engine

@@ -1,6 +1,6 @@
 #include "Engine/Text/Unicode.h"
 
-#include <utf8cpp/utf8.h>
+#include <utf8.h>
 
 namespace Vesperlock::Engine {
 
