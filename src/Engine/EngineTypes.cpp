@@ -1,6 +1,7 @@
 #include "Engine/EngineTypes.h"
 
 #include "Engine/Animation/AnimationTypes.h"
+#include "Engine/Audio/AudioTypes.h"
 #include "Engine/Localization/LocalizationTypes.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Render/RenderTypes.h"
@@ -12,6 +13,7 @@ namespace Vesperlock::Engine {
 void AddEngineTypes(TypeRegistry& types) {
     AddAnimationTypes(types);
     AddLocalizationTypes(types);
+    AddAudioTypes(types);
     AddPhysicsTypes(types);
     AddRenderTypes(types);
     AddServiceTypes(types);

@@ -76,7 +76,9 @@ void Declaration::CheckRules(void* instance, const Node& node, ReadContext& cont
         Base->CheckRules(ToBase(instance), node, context);
     }
     for (const Rule& rule : Rules) {
-        if (!rule.Holds(instance)) {
+        bool holds = true;
+        context.Try([&] { holds = rule.Holds(instance); });
+        if (!holds) {
             context.Add({node.Location(), fmt::format("expected {}", rule.Expectation)});
             return;
         }

@@ -57,7 +57,7 @@ public:
     }
 
     /// A condition on the fields together: a method or a function of `const T&`. Reported as "expected ...".
-    /// What a reference points at may not have been read yet.
+    /// What a reference points at may not have been read yet. It may also raise a `ContentError` of its own.
     template <class Condition>
     void Expect(std::string_view expectation, Condition condition) {
         _declaration.Rules.push_back(
