@@ -1,9 +1,8 @@
 #include "Engine/Storage/TableStatements.h"
 
-#include <fmt/core.h>
+#include "Engine/Core/Saturate.h"
 
-#include <algorithm>
-#include <limits>
+#include <fmt/core.h>
 
 namespace Vesperlock::Engine {
 namespace {
@@ -21,11 +20,6 @@ std::string Join(const Table& table, std::string_view pattern, size_t first = 0)
 
 std::string_view KeyOf(const Table& table) {
     return table.Columns.front().Name;
-}
-
-int Narrow(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -65,7 +59,7 @@ void TableStatements::ReadRow(const SQLite::Statement& statement, void* row) con
         if (column.Text != nullptr) {
             column.Text(row) = value.getString();
         } else {
-            column.Integer(row) = Narrow(value.getInt64());
+            column.Integer(row) = Saturate(value.getInt64());
         }
     }
 }

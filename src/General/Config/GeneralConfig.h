@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Content/Scenes.h"
+#include "Engine/UI/ColorBlock.h"
 #include "General/Config/ConfigData.h"
 
 namespace Vesperlock::inline General::inline Config {
@@ -21,6 +22,7 @@ public:
     float LocationDuration() const { return _challengeStageTime; }
     int MapLocationId() const { return _mapLocationId; }
     float BoosterReloadTime() const { return _boosterReloadTime; }
+    const Engine::ColorBlock& ButtonColor() const { return _buttonColor; }
     float RouletteFreeTurnReloadTime() const { return _rouletteFreeTurnReloadTime; }
     int DailyBonusClaimCooldown() const { return _dailyBonusClaimCooldown; }
 
@@ -34,6 +36,7 @@ private:
     float _challengeStageTime = 180;
     int _mapLocationId = 0;
     float _boosterReloadTime = 10;
+    Engine::ColorBlock _buttonColor;
     float _rouletteFreeTurnReloadTime = 0;
     int _dailyBonusClaimCooldown = 86400;
 };
