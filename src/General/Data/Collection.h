@@ -9,6 +9,8 @@
 
 namespace Vesperlock::inline General::inline Data {
 
+[[noreturn]] void ThrowMissingRecord(const std::type_info& type, int id);
+
 template <class TSelf = void, class TRecord = void, class TCollection = HashSet<TRecord*>>
 class Collection;
 
@@ -68,6 +70,15 @@ public:
                 Append(set, record);
             }
         }
+    }
+
+    /// For an id that comes from content, where a missing record is an error.
+    TRecord& Require(int id) const {
+        TRecord* found = FindById(id);
+        if (found == nullptr) {
+            ThrowMissingRecord(typeid(TRecord), id);
+        }
+        return *found;
     }
 
     /// A pooled record of exactly that type, with the values it last had, or else a new one. It is not added.

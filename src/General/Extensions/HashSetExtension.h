@@ -2,12 +2,13 @@
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Random.h"
+#include "General/Data/HashSet.h"
 
 namespace Vesperlock::inline General::inline Extensions::HashSetExtension {
 
 /// The first element that the predicate accepts, or the empty value.
-template <class Set, class Predicate>
-auto Find(const Set& set, Predicate comparer) -> std::remove_cvref_t<decltype(*set.begin())> {
+template <class T, class Predicate>
+T Find(const HashSet<T>& set, Predicate comparer) {
     for (const auto& element : set) {
         if (comparer(element)) {
             return element;
@@ -17,12 +18,12 @@ auto Find(const Set& set, Predicate comparer) -> std::remove_cvref_t<decltype(*s
 }
 
 /// One element with equal odds, for exactly one draw from the shared generator.
-template <class Set>
-auto GetRandomValue(const Set& set) {
-    if (set.empty()) {
+template <class T>
+T GetRandomValue(const HashSet<T>& set) {
+    if (set.IsEmpty()) {
         throw Engine::Error("Set size cannot be null");
     }
-    int position = Engine::Random::Shared().Range(0, static_cast<int>(set.size()));
+    int position = Engine::Random::Shared().Range(0, set.Count());
     for (const auto& element : set) {
         if (position-- == 0) {
             return element;

@@ -1,7 +1,5 @@
 #include "General/Extensions/IntExtensions.h"
 
-#include "Engine/Core/Math.h"
-
 #include <cstdint>
 
 namespace Vesperlock::inline General::inline Extensions::IntExtensions {
@@ -17,10 +15,6 @@ int RepeatSegment(int value, int length, int segmentLength) {
     const int64_t rest = int64_t{value} % length;
     const int64_t offset = segmentLength == 0 ? rest : rest % segmentLength;
     return static_cast<int>(int64_t{length} - segmentLength + offset);
-}
-
-int Grown(int base, int increment, int steps) {
-    return Engine::RoundToInt(base + static_cast<double>(increment) * steps);
 }
 
 } // namespace Vesperlock::inline General::inline Extensions::IntExtensions

@@ -8,7 +8,4 @@ float Normalize(int value, int min, int max);
 /// `value` while it is below `length`; from there on, an index that cycles through the last `segmentLength` ones.
 int RepeatSegment(int value, int length, int segmentLength);
 
-/// `base + increment * steps`, held within the range of an int.
-int Grown(int base, int increment, int steps);
-
 } // namespace Vesperlock::inline General::inline Extensions::IntExtensions

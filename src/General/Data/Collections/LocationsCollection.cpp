@@ -1,0 +1,28 @@
+#include "General/Data/Collections/LocationsCollection.h"
+
+namespace Vesperlock::inline General::inline Data::inline Collections {
+
+LocationData& LocationsCollection::RequireActiveLocation() const {
+    if (_activeLocation == nullptr) {
+        throw Engine::Error("No location is active.");
+    }
+    return *_activeLocation;
+}
+
+LocationData& LocationsCollection::GetLocationById(int id) const {
+    LocationData* found = FindById(id);
+    if (found == nullptr) {
+        throw Engine::Error("Requested location with id: '{0}' not found.", id);
+    }
+    return *found;
+}
+
+LocationData& LocationsCollection::GetLocationByBuildingId(int id) const {
+    LocationData* found = FindFirst([id](const LocationData* location) { return location->BuildingId() == id; });
+    if (found == nullptr) {
+        throw Engine::Error("Requested location with building id: '{0}' not found.", id);
+    }
+    return *found;
+}
+
+} // namespace Vesperlock::inline General::inline Data::inline Collections
