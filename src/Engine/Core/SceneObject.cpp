@@ -1,6 +1,7 @@
 #include "Engine/Core/SceneObject.h"
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Hierarchy.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Core/World.h"
 
@@ -108,6 +109,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._owner = this;
+    ++Hierarchy::Current().Revision;
     added.Wake();
     return added;
 }
@@ -121,6 +123,7 @@ void SceneObject::FollowParentState() {
     if (active == _isActive) {
         return;
     }
+    ++Hierarchy::Current().Revision;
     // The whole tree changes before any game code runs, since that code may switch objects itself.
     std::vector<Component*> affected;
     SpreadActivity(active, affected);
@@ -149,6 +152,7 @@ void SceneObject::EndComponents() {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    ++Hierarchy::Current().Revision;
     auto& siblings = _parent->_children;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
     auto self = std::move(*place);
