@@ -6,7 +6,7 @@ namespace Vesperlock::Engine {
 
 /// The pixels in the unit of touch thresholds: a sixth of the screen's width, so that they feel alike at any size.
 inline float DistanceUnit() {
-    return static_cast<float>(Screen::Size().x) / 6;
+    return static_cast<float>(Screen::Current().Size().x) / 6;
 }
 
 } // namespace Vesperlock::Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vesperlock::Engine {
+
+class TypeRegistry;
+
+void AddInterfaceTypes(TypeRegistry& types);
+
+} // namespace Vesperlock::Engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/UI/CanvasParts.h"
+
+namespace Vesperlock::Engine {
+
+/// Nothing on or below its object is drawn or touched outside the upright bounds of its rectangle.
+class RectMask final : public Component, public ICanvasModifier {
+private:
+    void Modify(CanvasState& state) const override;
+};
+
+} // namespace Vesperlock::Engine
