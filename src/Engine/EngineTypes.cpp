@@ -7,6 +7,7 @@
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/Services/ServiceTypes.h"
 #include "Engine/Text/TextTypes.h"
+#include "Engine/UI/InterfaceTypes.h"
 
 namespace Vesperlock::Engine {
 
@@ -18,6 +19,7 @@ void AddEngineTypes(TypeRegistry& types) {
     AddRenderTypes(types);
     AddServiceTypes(types);
     AddTextTypes(types);
+    AddInterfaceTypes(types);
 }
 
 } // namespace Vesperlock::Engine

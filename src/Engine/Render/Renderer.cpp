@@ -12,6 +12,11 @@ void Renderer::Describe(Schema<Renderer>& schema) {
     schema.Field("sortingOrder", &Renderer::_sortingOrder);
 }
 
+std::tuple<int, int, float, int> Renderer::Rank() const {
+    // Identity hashes count down as objects are made.
+    return {static_cast<int>(_sortingLayer), _sortingOrder, -Transform().Position().z, -Hash()};
+}
+
 bool Renderer::IsSeenBy(const Camera& camera) const {
     return camera.Layers().Contains(Owner().Layer());
 }

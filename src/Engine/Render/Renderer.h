@@ -3,6 +3,8 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Render/SortingLayer.h"
 
+#include <tuple>
+
 namespace Vesperlock::Engine {
 
 class Camera;
@@ -18,6 +20,8 @@ public:
     void SetSortingLayer(Engine::SortingLayer layer) { _sortingLayer = layer; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    /// The lower rank is drawn first.
+    std::tuple<int, int, float, int> Rank() const;
 
     /// By default, whether the camera draws the object's layer.
     virtual bool IsSeenBy(const Camera& camera) const;

@@ -38,10 +38,7 @@ void Stage::DrawRenderers(const Camera& camera, DrawList& list) {
     _sorted.clear();
     for (const Renderer* renderer : _renderers) {
         if (renderer->IsSeenBy(camera)) {
-            // Identity hashes count down as objects are made.
-            _sorted.push_back({.Rank = {static_cast<int>(renderer->SortingLayer()), renderer->SortingOrder(),
-                                        -renderer->Transform().Position().z, -renderer->Hash()},
-                               .Renderer = renderer});
+            _sorted.push_back({.Rank = renderer->Rank(), .Renderer = renderer});
         }
     }
     std::ranges::sort(_sorted, {}, &Entry::Rank);

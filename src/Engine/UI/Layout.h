@@ -30,8 +30,9 @@ protected:
     template <class Visitor>
     void ForEachChild(Visitor&& visitor) const {
         for (const auto& child : Owner().Children()) {
-            if (child->IsSwitchedOn() && typeid(child->Transform()) == typeid(RectTransform)) {
-                visitor(static_cast<RectTransform&>(child->Transform()));
+            auto* rect = dynamic_cast<RectTransform*>(&child->Transform());
+            if (rect != nullptr && child->IsSwitchedOn()) {
+                visitor(*rect);
             }
         }
     }
