@@ -3,6 +3,7 @@
 #include "Engine/Content/Schema.h"
 #include "General/Data/Collections/ConfigsCollection.h"
 #include "General/Data/Items/ItemData.h"
+#include "General/Data/LocationData.h"
 
 namespace Vesperlock::inline General::inline Config {
 
@@ -15,7 +16,7 @@ void GeneralConfig::Describe(Engine::Schema<GeneralConfig>& schema) {
     schema.Id<ItemData>("gemItemId", &GeneralConfig::_gemItemId);
     schema.Field("energyRestoreTime", &GeneralConfig::_energyRestoreTime).AtLeast(0);
     schema.Field("challengeStageTime", &GeneralConfig::_challengeStageTime).AtLeast(0);
-    schema.Field("mapLocationId", &GeneralConfig::_mapLocationId);
+    schema.Id<LocationData>("mapLocationId", &GeneralConfig::_mapLocationId);
     schema.Field("boosterReloadTime", &GeneralConfig::_boosterReloadTime).AtLeast(0);
     schema.Field("buttonColor", &GeneralConfig::_buttonColor);
     schema.Field("rouletteFreeTurnReloadTime", &GeneralConfig::_rouletteFreeTurnReloadTime).AtLeast(0);

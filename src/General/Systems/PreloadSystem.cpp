@@ -5,6 +5,8 @@
 #include "Engine/Core/Scene.h"
 #include "General/Config/GeneralConfig.h"
 #include "General/Data/Collections/ConfigsCollection.h"
+#include "General/Data/Collections/ItemsCollection.h"
+#include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Managers/DatabaseManager.h"
 #include "General/Signals/AnalyticsSignal.h"
@@ -17,6 +19,16 @@ namespace {
 
 /// Between slices the loading screen gets a frame to draw.
 constexpr size_t RecordsPerFrame = 30;
+
+void IndexDropLocations() {
+    HashSet<ItemData*> items;
+    ItemsCollection::Instance().GetItems(items);
+    for (const ItemData* item : items) {
+        for (const int locationId : item->DropLocations()) {
+            LocationsCollection::Instance().GetLocationById(locationId).AddDropItem(item->Id());
+        }
+    }
+}
 
 } // namespace
 
@@ -42,6 +54,7 @@ Routine PreloadSystem::Load() {
     for (const Engine::SceneReference& scene : general.ScenesReferences()) {
         co_await Engine::Scenes::Load(scene);
     }
+    IndexDropLocations();
     SignalsManager::Instance().Send(GameLoadedSignal{});
     SignalsManager::Instance().Send(AnalyticsSignal("game_loading_completed"));
 }

@@ -4,6 +4,7 @@
 #include "Engine/Core/Saturate.h"
 #include "Engine/Render/Sprite.h"
 #include "General/Data/CategoryData.h"
+#include "General/Data/LocationData.h"
 #include "General/Signals/EconomySignals.h"
 #include "General/Signals/SignalsManager.h"
 
@@ -16,7 +17,7 @@ void ItemData::Describe(Engine::Schema<ItemData>& schema) {
     schema.Field("icon", &ItemData::_icon).Optional();
     schema.Field("iconReference", &ItemData::_iconReference);
     schema.Id<CategoryData>("categoryId", &ItemData::_categoryId).Optional();
-    schema.Field("dropLocations", &ItemData::_dropLocations);
+    schema.Id<LocationData>("dropLocations", &ItemData::_dropLocations);
     schema.Field("initialCount", &ItemData::_initialCount);
 }
 

@@ -1,7 +1,9 @@
 #include "General/Data/Items/ItemKinds.h"
 
 #include "Engine/Content/Schema.h"
+#include "General/Data/CollectionData.h"
 #include "General/Data/ProfileData.h"
+#include "General/Data/QuestData.h"
 #include "General/Signals/EconomySignals.h"
 #include "General/Signals/SignalsManager.h"
 
@@ -9,12 +11,12 @@ namespace Vesperlock::inline General::inline Data {
 
 void QuestItemData::Describe(Engine::Schema<QuestItemData>& schema) {
     schema.Base<ItemData>();
-    schema.Field("questId", &QuestItemData::_questId);
+    schema.Id<QuestData>("questId", &QuestItemData::_questId).Optional();
 }
 
 void CollectionItemData::Describe(Engine::Schema<CollectionItemData>& schema) {
     schema.Base<QuestItemData>();
-    schema.Field("collectionId", &CollectionItemData::_collectionId);
+    schema.Id<CollectionData>("collectionId", &CollectionItemData::_collectionId);
 }
 
 void SystemItemData::ChangeCount(int delta, std::string_view reason) {

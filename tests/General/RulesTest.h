@@ -1,0 +1,55 @@
+#pragma once
+
+#include "General/Data/Collections/ItemsCollection.h"
+#include "General/Signals/SignalsManager.h"
+#include "Support/EngineTest.h"
+
+namespace Vesperlock::Tests {
+
+/// The signals of one type that are sent while it lives.
+template <Signal T>
+class SignalLog final : public Engine::Object {
+public:
+    SignalLog() {
+        SignalsManager::Instance().AddListener<T>(this, [this](const T& signal) { All.push_back(signal); });
+    }
+
+    int Count() const { return static_cast<int>(All.size()); }
+
+    std::vector<T> All;
+};
+
+/// The rules without views, over the small game in tests/General/Content. Before `Start`, a test adds records with
+/// `Content.Write("records/...")` or replaces a file of that folder; after it, it adds systems with `LoadScene`.
+class RulesTest : public EngineTest {
+protected:
+    enum ItemId { Coins = 1, Gems, Energy, Experience };
+    enum LocationId { Map = 1, Room };
+
+    void Configure(Engine::Environment& environment) override;
+    void AddTypes() override;
+
+    /// Loads the start-up scene, so that everything has woken and no record is loaded yet.
+    static void Wake();
+    /// Runs frames until the game has loaded. False when it does not.
+    bool Load();
+    void Start();
+    /// Starts the game again over the same save.
+    void Relaunch();
+    /// Changes the location and runs frames until it is being played.
+    void Enter(int locationId);
+
+    template <class TItem = ItemData>
+    static TItem& Item(int id) {
+        return ItemsCollection::Instance().Require<TItem>(id);
+    }
+
+    template <Signal T>
+    static void Send(T signal) {
+        SignalsManager::Instance().Send(std::move(signal));
+    }
+
+    std::string DeviceLanguage = "en";
+};
+
+} // namespace Vesperlock::Tests
