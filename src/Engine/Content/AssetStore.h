@@ -29,6 +29,9 @@ public:
     /// An address, or an asset written in place.
     Asset& Read(const Node& node, TypeTest expected, ReadContext& context);
 
+    /// Every asset made so far, those of faulty files too.
+    const std::vector<std::unique_ptr<Object>>& All() const { return _assets; }
+
 private:
     struct File {
         std::vector<Asset*> Assets;

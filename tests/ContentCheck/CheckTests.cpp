@@ -1,0 +1,125 @@
+#include "ContentCheck/Check.h"
+
+#include "App/Modules.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Content/Binding.h"
+#include "Engine/Content/Prefabs.h"
+#include "Engine/Content/TypeRegistry.h"
+#include "Engine/Host/ShippedContent.h"
+#include "Engine/Render/Sprite.h"
+#include "General/Data/Items/ItemData.h"
+#include "Support/EngineTest.h"
+
+namespace Vesperlock::Tests {
+namespace {
+
+/// Has one field of each kind that can name nothing.
+class Specimen final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<Specimen>& schema) {
+        schema.Id<ItemData>("item", &Specimen::_item).Optional();
+        schema.Term("term", &Specimen::_term).Optional();
+        schema.Field("sprite", &Specimen::_sprite).Optional();
+        schema.Field("sound", &Specimen::_sound).Optional();
+        schema.Field("template", &Specimen::_template).Optional();
+        schema.Field("onTap", &Specimen::_onTap).Optional();
+        schema.Field("chance", &Specimen::_chance).Range(0, 1);
+    }
+
+private:
+    void OnWake() override { ADD_FAILURE() << "The check woke a component"; }
+
+    int _item = 0;
+    std::string _term;
+    const Engine::Sprite* _sprite = nullptr;
+    const Engine::AudioClip* _sound = nullptr;
+    Engine::PrefabReference _template;
+    Engine::Binding _onTap;
+    float _chance = 0;
+};
+
+/// Lays a test's files over the shipped content. Each line that ends in "# text" must be reported with that text,
+/// and no other line of these files may be.
+class ContentCheckTest : public EngineTest {
+protected:
+    void Configure(Engine::Environment& environment) override {
+        environment.ContentFolders = Engine::ShippedContentFolders();
+        environment.ContentFolders.push_back(Content.Path());
+    }
+
+    void AddTypes() override {
+        AddGameTypes(Engine::TypeRegistry::Current());
+        Engine::TypeRegistry::Current().Add<Specimen>();
+    }
+
+    void Write(const std::string& file, const std::string& text) {
+        Content.Write(file, text);
+        _files.insert(file);
+        std::istringstream lines(text);
+        int number = 1;
+        for (std::string line; std::getline(lines, line); ++number) {
+            if (const size_t mark = line.find(" # "); mark != std::string::npos) {
+                _expected.push_back(testing::AllOf(testing::StartsWith(fmt::format("{}:{}: ", file, number)),
+                                                   testing::HasSubstr(line.substr(mark + 3))));
+            }
+        }
+    }
+
+    void ExpectTheMarkedFaults() {
+        std::vector<std::string> found;
+        for (const Engine::Fault& fault : ContentCheck::FindFaults()) {
+            if (_files.contains(fault.Location.File)) {
+                found.push_back(fault.ToString());
+            }
+        }
+        EXPECT_THAT(found, testing::UnorderedElementsAreArray(_expected));
+    }
+
+private:
+    std::set<std::string> _files;
+    std::vector<testing::Matcher<std::string>> _expected;
+};
+
+TEST_F(ContentCheckTest, FindsWhatNamesNothingInScenesAndTemplates) {
+    Write("records/specimen.yaml", "Shelf: !CategoryData {id: 9001, name: Gender.Male}");
+    Write("scenes/specimen.yaml", R"(
+- {name: A, Specimen: {item: 9001}} # the id of a record of type ItemData, found 9001
+- {name: B, Specimen: {term: No.Such.Term}} # a translation term, found 'No.Such.Term'
+- {name: C, Specimen: {sprite: ui/nothing}} # ui/nothing
+- {name: D, Specimen: {sound: nothing}} # the name of a sound
+- {name: E, Specimen: {onTap: Specimen.Dance}} # Dance
+- {name: F, Specimen: {chance: 2}} # from 0 to 1
+- {name: G, Specimen: {colour: red}} # found 'colour'
+- {name: H, Specimen: {template: specimen/outer, term: Gender.Male}}
+)");
+    Write("prefabs/specimen/outer.yaml", "{name: Outer, Specimen: {template: specimen/inner}}");
+    Write("prefabs/specimen/inner.yaml", "{name: Inner, Specimen: {item: 9002}} # found 9002");
+    Write("prefabs/specimen/unused.yaml", "name: a: b # not allowed");
+    ExpectTheMarkedFaults();
+}
+
+TEST_F(ContentCheckTest, FindsSharedIdsAcrossKindsOfOneRegistryEvenInAFaultyFile) {
+    Write("records/specimen.yaml", R"(
+Shelf: !CategoryData {id: 9001, name: Gender.Male}
+Key: !QuestItemData {id: 9001, name: Gender.Male}
+Sword: !WeaponItemData {id: 9001, name: Gender.Male} # which Key has at records/specimen.yaml:3
+Ghost: !GhostData {id: 9002} # found 'GhostData'
+)");
+    Write("scenes/specimen.yaml", "- {name: A, Specimen: {item: 9001}}");
+    ExpectTheMarkedFaults();
+}
+
+TEST_F(ContentCheckTest, FindsFaultyTranslations) {
+    Write("text/specimen.yaml", R"(
+Specimen.Good: {en: "{a} and {b}", ru: "«{b}» — и {a}"}
+Specimen.Half: {en: Lamp} # a text in 'ru'
+Specimen.Third: {en: Lamp, ru: Лампа, de: Lampe} # found 'de'
+Specimen.Parameters: {en: "{count} lamps", ru: "{Count} ламп"} # the parameters [count] in 'ru'
+Specimen.Character: {en: Lamp, ru: 灯} # U+706F
+Specimen.Picture: {en: '<sprite name="Nothing">', ru: Лампа} # inline picture, found 'Nothing'
+)");
+    ExpectTheMarkedFaults();
+}
+
+} // namespace
+} // namespace Vesperlock::Tests

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ContentCheck/LoadedContent.h"
+#include "ContentCheck/Report.h"
+
+namespace Vesperlock::ContentCheck {
+
+/// What one type can say about its own fields belongs in its `Describe`; a rule is for what spans several assets or
+/// objects. To add one, write it in a file of this folder, declare it here and list it in Check.cpp.
+using Rule = void(const LoadedContent& content, Report& report);
+
+/// Every id names a record of the declared type, and no two records of a registry share one.
+Rule CheckIds;
+/// Every term that is named exists, in every language, with the same parameters in each.
+Rule CheckTerms;
+/// The fonts have every character that content holds, and every inline picture exists.
+Rule CheckTexts;
+/// The start-up loading reaches every record, once.
+Rule CheckLabels;
+/// A completed purchase leads back to the offer that was bought.
+Rule CheckOffers;
+
+} // namespace Vesperlock::ContentCheck
