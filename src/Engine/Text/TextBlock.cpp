@@ -38,14 +38,14 @@ TextBlock::~TextBlock() = default;
 void TextBlock::SetText(std::string_view text) {
     if (text != _text) {
         _text = text;
-        Invalidate();
+        _cache.reset();
     }
 }
 
 void TextBlock::SetLiteral(bool literal) {
     if (literal != _isLiteral) {
         _isLiteral = literal;
-        Invalidate();
+        _cache.reset();
     }
 }
 
@@ -92,11 +92,6 @@ TextBlock::Cache& TextBlock::Shaped() const {
         _cache = std::make_unique<Cache>(std::move(text), extent);
     }
     return *_cache;
-}
-
-void TextBlock::Invalidate() {
-    _cache.reset();
-    OnTextChanged();
 }
 
 } // namespace Vesperlock::Engine

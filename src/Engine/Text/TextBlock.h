@@ -45,13 +45,11 @@ protected:
 
     /// The room for the text, in the units of its size.
     virtual Vector2 BoxSize() const = 0;
-    virtual void OnTextChanged() {}
 
 private:
     struct Cache;
 
     Cache& Shaped() const;
-    void Invalidate();
 
     std::string _text;
     bool _isLiteral = false;

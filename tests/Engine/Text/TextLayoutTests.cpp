@@ -1,11 +1,8 @@
 #include "Engine/Content/Instantiate.h"
-#include "Engine/Content/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
-#include "Engine/Host/ShippedContent.h"
 #include "Engine/Text/SceneLabel.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/Unicode.h"
-#include "Support/EngineTest.h"
+#include "Support/RenderTest.h"
 
 #include <random>
 
@@ -16,15 +13,8 @@ using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class TextLayoutTest : public EngineTest {
+class TextLayoutTest : public RenderTest {
 protected:
-    void Configure(Environment& environment) override {
-        const auto shipped = ShippedContentFolders();
-        environment.ContentFolders.insert(environment.ContentFolders.begin(), shipped.begin(), shipped.end());
-    }
-
-    void AddTypes() override { AddEngineTypes(TypeRegistry::Current()); }
-
     SceneLabel& Make(std::string_view fields, std::string_view text) {
         const std::string name = fmt::format("Label{}", ++_labels);
         LoadScene(fmt::format("- {{name: {}, SceneLabel: {{{}}}}}", name, fields));
