@@ -29,7 +29,7 @@ bool Graphic::Contains(Vector2 worldPoint) const {
 }
 
 void Graphic::Paint(DrawList& list, Engine::Color inherited) const {
-    list.SetColor(inherited * _color, _glow);
+    list.SetColor(inherited * Color(), _glow);
     list.SetMaterial(_material, &_parameters);
     Draw(list, inherited);
 }

@@ -14,10 +14,10 @@ class Graphic : public Component, public IMeasurable {
 public:
     static void Describe(Schema<Graphic>& schema);
 
-    Engine::Color Color() const { return _color; }
+    Engine::Color Color() const { return _color ? *_color : DefaultColor(); }
     void SetColor(Engine::Color color) { _color = color; }
-    float Alpha() const { return _color.A; }
-    void SetAlpha(float alpha) { _color.A = alpha; }
+    float Alpha() const { return Color().A; }
+    void SetAlpha(float alpha) { _color = Color().WithAlpha(alpha); }
 
     /// Null for plain drawing.
     const Engine::Material* Material() const { return _material; }
@@ -38,11 +38,13 @@ public:
     void Paint(DrawList& list, Engine::Color inherited) const;
 
 protected:
+    /// The colour until one is set.
+    virtual Engine::Color DefaultColor() const { return {}; }
     /// `inherited` is what groups and buttons contribute, for a graphic that applies its own colour by itself.
     virtual void Draw(DrawList& list, Engine::Color inherited) const = 0;
 
 private:
-    Engine::Color _color;
+    std::optional<Engine::Color> _color;
     /// At 1 it adds its light and hides nothing.
     float _glow = 0;
     const Engine::Material* _material = nullptr;

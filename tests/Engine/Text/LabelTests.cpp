@@ -2,6 +2,8 @@
 #include "Engine/Text/Label.h"
 #include "Support/RenderTest.h"
 
+#include <set>
+
 namespace Vesperlock::Tests {
 namespace {
 
