@@ -42,8 +42,22 @@ TEST_F(AtlasTest, SheetGivesDefaultsAndNineSlicesKeepTheirMargins) {
 TEST_F(AtlasTest, GlyphsDrawAlsoWhenMadeOfSeveralCodePoints) {
     for (const char* emoji : {"🔑", "🕯\uFE0F", "🐈\u200D⬛"}) {
         const std::string image = fmt::format("<image href='glyph:{}' width='136' height='128'/>", emoji);
-        const auto sprites = RenderSprites({"prop.svg", Svg("width='136' height='128'", image)}, std::nullopt);
+        const auto sprites = RenderSprites({{"prop.svg", Svg("width='136' height='128'", image)}, std::nullopt}, {});
         EXPECT_GT(sprites.at(0).Trimmed.Height, 100) << emoji;
+    }
+}
+
+TEST_F(AtlasTest, AScaledCropOfAnotherSpriteFollowsItsSource) {
+    WriteFile(Content("art/room/wall.svg"), Svg("width='40' height='20'", "<use href='#right-half'/>"));
+    WriteFile(Content("art/previews/wall.svg"),
+              Svg("width='2' height='2'", "<image href='sprite:room/wall' x='-2' width='4' height='2'/>"));
+    for (const auto& [colour, pixel] :
+         {std::pair{"#330000", std::string{51, 0, 0, '\xff'}}, std::pair{"#000033", std::string{0, 0, 51, '\xff'}}}) {
+        const std::string half = fmt::format("<rect id='right-half' x='20' width='20' height='20' fill='{}'/>", colour);
+        WriteFile(Content("art/room/_defs.svg"), Svg("", "<defs>" + half + "</defs>"));
+        BakeCleanly();
+        EXPECT_THAT(ReadFile(Baked("atlases/previews.yaml")), HasSubstr("opaque: true"));
+        EXPECT_THAT(ReadFile(Baked("atlases/previews.0.rgba")), testing::StartsWith(pixel));
     }
 }
 

@@ -45,6 +45,7 @@ TEST_F(BakeTest, FaultsNameFileAndLineOnEveryRun) {
         {"art/e/x.svg", Svg("width='2' height='2' data-border='2 0 1 0'", ""), ":1: the sides"},
         {"art/f/x.svg", Svg("width='2' height='2'", "<image href='glyph:ж'/>"), ":2: the emoji font"},
         {"art/g/x.svg", Svg("width='2' height='2'", "<g x=1/>"), ":2: "},
+        {"art/h/x.svg", Svg("width='2' height='2'", "<image href='sprite:h/y'/>"), ":2: found \"h/y\""},
         {"sound/short-bar.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|\nCDE|\nCDEF|]\n", ":6: "},
         {"sound/music/rubato.abc", "X:1\nM:2/4\nL:1/4\nQ:1/4=90\nK:C\nCD|[Q:1/4=60]EF|]\n", ": a loop keeps"},
         {"sound/unknown.sox", "# Comment\nlayer 0 0 synth 0.1 sine 440 ; true", ":2: "},

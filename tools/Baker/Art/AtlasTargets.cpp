@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view DefinitionsName = "_defs.svg";
-
 std::vector<Sprite> CollectSprites(const std::vector<fs::path>& files, const std::vector<std::string>& results) {
     std::vector<Sprite> sprites;
     std::map<std::string, std::string> declarations;
@@ -36,18 +34,26 @@ std::vector<Sprite> CollectSprites(const std::vector<fs::path>& files, const std
     return sprites;
 }
 
-Target AtlasTarget(const std::string& atlas, const std::vector<fs::path>& files) {
-    std::optional<Source> definitions;
-    if (const fs::path path = files.front().parent_path() / DefinitionsName; fs::exists(path)) {
-        definitions = Source{path, ReadFile(path)};
-    }
-    const std::string sharedKey = Hash({SpriteRendererIdentity(), definitions ? definitions->Text : ""});
+std::string KeyOf(const Drawing& drawing) {
+    return Hash({drawing.File.Path.filename().string(), drawing.File.Text,
+                 drawing.Definitions ? drawing.Definitions->Text : ""});
+}
 
+Step RenderStep(const fs::path& file, const fs::path& artFolder) {
+    const Drawing drawing = ReadDrawing(file);
+    const DrawingsByName borrowed = ReadBorrowedDrawings(drawing.File, artFolder);
+    std::string key = Hash({SpriteRendererIdentity(), KeyOf(drawing)});
+    for (const auto& [name, other] : borrowed) {
+        key = Hash({key, name, KeyOf(other)});
+    }
+    return {.Key = key, .Run = [=] { return EncodeSprites(RenderSprites(drawing, borrowed)); }};
+}
+
+Target AtlasTarget(const std::string& atlas, const std::vector<fs::path>& files, const fs::path& artFolder) {
     std::vector<Step> steps;
+    steps.reserve(files.size());
     for (const fs::path& file : files) {
-        const Source source{file, ReadFile(file)};
-        steps.push_back({.Key = Hash({sharedKey, file.filename().string(), source.Text}),
-                         .Run = [=] { return EncodeSprites(RenderSprites(source, definitions)); }});
+        steps.push_back(RenderStep(file, artFolder));
     }
     return {.Name = "atlases/" + atlas,
             .Steps = std::move(steps),
@@ -73,7 +79,7 @@ std::vector<Target> AtlasTargets(const fs::path& artFolder) {
     std::vector<Target> targets;
     targets.reserve(atlases.size());
     for (const auto& [atlas, files] : atlases) {
-        targets.push_back(AtlasTarget(atlas, files));
+        targets.push_back(AtlasTarget(atlas, files, artFolder));
     }
     return targets;
 }

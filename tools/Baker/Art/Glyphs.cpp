@@ -1,6 +1,5 @@
 #include "Baker/Art/Glyphs.h"
 
-#include <glib.h>
 #include <hb-ot.h>
 
 #include <memory>
@@ -22,7 +21,7 @@ Font OpenEmojiFont() {
 
 } // namespace
 
-std::optional<std::string> GlyphDataUri(std::string_view emoji) {
+std::optional<std::string> GlyphPng(std::string_view emoji) {
     static const Font font = OpenEmojiFont();
 
     const Buffer buffer(hb_buffer_create(), hb_buffer_destroy);
@@ -43,8 +42,7 @@ std::optional<std::string> GlyphDataUri(std::string_view emoji) {
     if (length == 0) {
         return std::nullopt;
     }
-    g_autofree char* encoded = g_base64_encode(reinterpret_cast<const guchar*>(bytes), length);
-    return std::string("data:image/png;base64,") + encoded;
+    return std::string(bytes, length);
 }
 
 } // namespace Vesperlock::Baker

@@ -6,7 +6,7 @@
 
 namespace Vesperlock::Baker {
 
-/// The colour font's bitmap for one emoji (which may be several code points) as a data URI; empty when it has none.
-std::optional<std::string> GlyphDataUri(std::string_view emoji);
+/// The colour font's bitmap for one emoji (which may be several code points) as a PNG file; empty when it has none.
+std::optional<std::string> GlyphPng(std::string_view emoji);
 
 } // namespace Vesperlock::Baker

@@ -42,6 +42,11 @@ std::vector<float> ReadNumbers(const SvgElement& element, const std::string& nam
 
 } // namespace
 
+Size ReadSize(const SvgElement& element) {
+    return {static_cast<int>(ReadNumbers(element, "width", SideRule).front()),
+            static_cast<int>(ReadNumbers(element, "height", SideRule).front())};
+}
+
 SpriteSettings ReadOptionalSettings(const SvgElement& element, SpriteSettings defaults) {
     for (const std::string& name : element.AttributeNames()) {
         if (name == "data-pivot") {
@@ -60,8 +65,7 @@ SpriteSettings ReadOptionalSettings(const SvgElement& element, SpriteSettings de
 
 SpriteSettings ReadSpriteSettings(const SvgElement& element, const SpriteSettings& defaults) {
     SpriteSettings settings = ReadOptionalSettings(element, defaults);
-    settings.Untrimmed = {static_cast<int>(ReadNumbers(element, "width", SideRule).front()),
-                          static_cast<int>(ReadNumbers(element, "height", SideRule).front())};
+    settings.Untrimmed = ReadSize(element);
     const auto [left, bottom, right, top] = settings.Border;
     if (left + right > settings.Untrimmed.Width || bottom + top > settings.Untrimmed.Height) {
         element.Fail("the sides of data-border overlap");

@@ -5,6 +5,8 @@
 
 namespace Vesperlock::Baker {
 
+Size ReadSize(const SvgElement& element);
+
 /// Lays the element's data- attributes over the defaults.
 SpriteSettings ReadOptionalSettings(const SvgElement& element, SpriteSettings defaults);
 

@@ -3,8 +3,10 @@
 #include "Baker/Art/Glyphs.h"
 #include "Baker/Pipeline/BakeError.h"
 
+#include <glib.h>
 #include <libxml/parser.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace Vesperlock::Baker {
@@ -21,19 +23,13 @@ std::string_view Value(const xmlAttr* attribute) {
     return attribute->children == nullptr ? "" : Text(attribute->children->content);
 }
 
-void EmbedGlyphs(xmlNode* element) {
-    for (const xmlAttr* attribute = element->properties; attribute != nullptr; attribute = attribute->next) {
-        if (Text(attribute->name) == "href" && Value(attribute).starts_with(GlyphScheme)) {
-            const std::string_view emoji = Value(attribute).substr(GlyphScheme.size());
-            const auto uri = GlyphDataUri(emoji);
-            if (!uri) {
-                SvgElement(element).Fail(fmt::format("the emoji font has no single glyph for \"{}\"", emoji));
-            }
-            xmlSetNsProp(element, attribute->ns, attribute->name, reinterpret_cast<const xmlChar*>(uri->c_str()));
+void EmbedGlyphs(const SvgElement& root) {
+    for (const auto& [element, emoji] : root.Links(GlyphScheme)) {
+        const auto png = GlyphPng(emoji);
+        if (!png) {
+            element.Fail(fmt::format("the emoji font has no single glyph for \"{}\"", emoji));
         }
-    }
-    for (xmlNode* child = xmlFirstElementChild(element); child != nullptr; child = xmlNextElementSibling(child)) {
-        EmbedGlyphs(child);
+        element.Embed(*png);
     }
 }
 
@@ -86,6 +82,24 @@ std::string SvgElement::Markup() const {
     return std::string(Text(xmlBufferContent(buffer.get())));
 }
 
+std::vector<std::pair<SvgElement, std::string>> SvgElement::Links(std::string_view scheme) const {
+    std::vector<std::pair<SvgElement, std::string>> links;
+    if (const auto href = Attribute("href"); href && href->starts_with(scheme)) {
+        links.emplace_back(*this, href->substr(scheme.size()));
+    }
+    for (xmlNode* child = xmlFirstElementChild(_node); child != nullptr; child = xmlNextElementSibling(child)) {
+        std::ranges::move(SvgElement(child).Links(scheme), std::back_inserter(links));
+    }
+    return links;
+}
+
+void SvgElement::Embed(std::string_view png) const {
+    g_autofree char* encoded = g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size());
+    const std::string uri = std::string("data:image/png;base64,") + encoded;
+    const xmlAttr* href = xmlHasProp(_node, reinterpret_cast<const xmlChar*>("href"));
+    xmlSetNsProp(_node, href->ns, href->name, reinterpret_cast<const xmlChar*>(uri.c_str()));
+}
+
 void SvgElement::Fail(std::string_view message) const {
     throw BakeError(Text(_node->doc->URL), Line(), message);
 }
@@ -108,7 +122,7 @@ SvgFile::SvgFile(const Source& source) {
     if (Text(root->name) != "svg") {
         Root().Fail(fmt::format("found <{}>, expected <svg>", Text(root->name)));
     }
-    EmbedGlyphs(root);
+    EmbedGlyphs(Root());
 }
 
 SvgElement SvgFile::Root() const {

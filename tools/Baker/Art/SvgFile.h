@@ -20,6 +20,11 @@ public:
     std::vector<SvgElement> Children(std::string_view name) const;
     std::string Markup() const;
 
+    /// This element and all below it whose href starts with the scheme, each with the rest of its href.
+    std::vector<std::pair<SvgElement, std::string>> Links(std::string_view scheme) const;
+    /// Makes the href hold a PNG file.
+    void Embed(std::string_view png) const;
+
     /// Throws a BakeError that points at this element.
     [[noreturn]] void Fail(std::string_view message) const;
 
