@@ -1,4 +1,4 @@
-// The outline of a sprite, filled with its tint.
+// The shape of a sprite without its faint shadow, filled with its tint.
 void main() {
-    result = texture(_MainTex, uv).a * tint;
+    result = smoothstep(0.45, 0.95, texture(_MainTex, uv).a) * tint;
 }

@@ -106,12 +106,24 @@ TEST_F(Drawing, ShapesShareADrawCallUnlessSomethingLiesBetweenThem) {
 }
 
 TEST_F(Drawing, ALargeOpaqueSpriteStillFadesAndGlowAddsLight) {
+    Screen::Current().SetSize({1080, 1080});
     const Picture picture = Show(R"(
 - {name: Back, scale: 5, SpriteRenderer: {sprite: white/sprite, color: '#ff0000'}}
 - {name: Veil, scale: 5, SpriteRenderer: {sprite: white/sprite, color: '#0000ff80'}}
 - {name: Light, scale: 2, SpriteRenderer: {sprite: white/sprite, color: '#00ff00', glow: 1}})");
     EXPECT_THAT(picture.At(5, 5), IsColor("#800080"));
-    EXPECT_THAT(picture.At(50, 50), IsColor("#80ff80"));
+    EXPECT_THAT(picture.At(540, 540), IsColor("#80ff80"));
+}
+
+TEST_F(Drawing, FineDetailAveragesOutInASmallWindow) {
+    AlphaTexture lines({400, 1});
+    for (int x = 0; x < 400; x += 4) {
+        lines.Write({x, 0}, {1, 1}, std::array<uint8_t, 1>{255});
+    }
+    NewObject().AddComponent<Custom>().Paint = [&](DrawList& list) {
+        list.AddQuad(&lines, {.Min = {-0.5f, -0.5f}, .Size = {1, 1}}, Texture::WholeUv);
+    };
+    EXPECT_THAT(Draw().At(50, 50), IsColor("#404040"));
 }
 
 TEST_F(Drawing, ClipsNestAndEnd) {

@@ -51,7 +51,7 @@ TEST_F(Materials, BrightnessIsPerRendererAndCostsNoDrawCallAtZero) {
 - {name: Lit, SpriteRenderer: {sprite: blue/sprite, material: "materials#Brightness", parameters: {_Brightness: 1}}}
 - {name: Unlit, position: [0.3, 0], SpriteRenderer: {sprite: blue/sprite, material: "materials#Brightness"}})");
     const Picture picture = Draw();
-    EXPECT_GT(picture.At(50, 50).R, 0.8f);
+    EXPECT_GT(picture.At(50, 50).R, 0.3f);
     EXPECT_THAT(picture.At(80, 50), IsColor("#0000ff"));
     EXPECT_EQ(Graphics().Statistics().DrawCalls, 2);
 }

@@ -11,6 +11,20 @@ namespace {
 /// In seconds. A page comes back from its file in a few milliseconds, so little is lost by letting go early.
 constexpr double IdleTextureLife = 20;
 
+/// A small window shows the art at under half its size, where one sample a pixel shimmers. It has few enough pixels to
+/// afford four, which unlike mipmaps need no memory and stay within the padding between sprites.
+constexpr float SmallTargetHeight = 1000;
+constexpr std::string_view ShrinkingShader = R"(
+void main() {
+    vec2 page = vec2(textureSize(_MainTex, 0));
+    vec2 texels = fwidth(uv) * page;
+    vec2 reach = clamp(min(texels * 0.25, (texels - 1.25) * 0.5), 0.0, 1.4) / page;
+    vec2 across = vec2(reach.x, -reach.y);
+    result = (texture(_MainTex, uv - reach) + texture(_MainTex, uv + reach) + texture(_MainTex, uv - across) +
+              texture(_MainTex, uv + across)) * 0.25 * tint;
+}
+)";
+
 void DeclareAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, sizeof(BatchVertex),
@@ -65,7 +79,7 @@ void SetUniform(const Program::Uniform& uniform, const Vector4& value) {
 Painter::Painter()
     : _plain("void main() { result = texture(_MainTex, uv); }", "plain sprites"),
       _tinted("void main() { result = texture(_MainTex, uv) * tint; }", "tinted sprites"),
-      _white({1, 1}, Surface::Format::Rgba) {
+      _shrinking(ShrinkingShader, "shrunk sprites"), _white({1, 1}, Surface::Format::Rgba) {
     const uint32_t white = ~0U;
     _white.Upload(&white);
     glDisable(GL_DITHER);
@@ -150,7 +164,7 @@ void Painter::Paint(const DrawList& list, const Target& target) {
     };
     size_t offset = 0;
     for (const Batch& batch : list.Batches().All()) {
-        const Program& program = ProgramFor(batch.State);
+        const Program& program = ProgramFor(batch.State, target);
         program.Use();
         glUniform4f(program.Projection(), 2 / size.x, up * 2 / size.y, -1, -up);
         glUniform2f(program.TargetSize(), size.x, size.y);
@@ -195,9 +209,12 @@ void Painter::UploadGeometry(const Batches& batches) {
     upload(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices));
 }
 
-const Program& Painter::ProgramFor(const BatchState& state) {
+const Program& Painter::ProgramFor(const BatchState& state, const Target& target) {
     const Material* material = state.Material;
     if (material == nullptr) {
+        if (target.Viewport.Size.y <= SmallTargetHeight) {
+            return _shrinking;
+        }
         return state.IsTinted ? _tinted : _plain;
     }
     ResidentProgram& resident = _programs[material];

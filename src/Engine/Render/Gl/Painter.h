@@ -50,12 +50,13 @@ private:
     void Paint(const DrawList& list, const Target& target);
     void RealizeTextures(const DrawList& list);
     void UploadGeometry(const Batches& batches);
-    const Program& ProgramFor(const BatchState& state);
+    const Program& ProgramFor(const BatchState& state, const Target& target);
     void SetParameters(const Program& program, const Batch& batch);
     void Bind(GLint unit, const Texture* texture);
 
     Program _plain;
     Program _tinted;
+    Program _shrinking;
     Surface _white;
     GLuint _vertexArray = 0;
     std::array<GLuint, 2> _buffers{};
