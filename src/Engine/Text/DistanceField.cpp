@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Vesperlock::Engine {
 namespace {
@@ -10,37 +11,38 @@ namespace {
 constexpr int Detail = 3;
 constexpr int Margin = DistanceField::Reach * Detail;
 
-/// Finds the distance from a pixel to the glyph's ink, or to the blank around it, in two passes: along every row, then
-/// across the rows. Only texel centres are ever asked for, so only their columns are kept.
+/// Finds how far a pixel is from the glyph's ink, or from the blank around it: first within each column, for all
+/// pixels, and then across the columns, for those that are asked for.
 class DistanceSearch {
 public:
-    DistanceSearch(const GlyphBitmap& bitmap, Vector2Int texels, bool seeksInk)
-        : _size(texels * Detail), _squares(static_cast<size_t>(texels.x * _size.y)) {
-        std::vector<float> row(static_cast<size_t>(_size.x));
-        for (int y = 0; y < _size.y; ++y) {
-            for (int x = 0; x < _size.x; ++x) {
-                const float ink = Coverage(bitmap, Vector2Int(x, y) - Margin);
-                const float share = seeksInk ? ink : 1 - ink;
+    DistanceSearch(const GlyphBitmap& bitmap, Vector2Int size, bool seeksInk)
+        : _width(static_cast<size_t>(size.x)), _inColumn(_width * static_cast<size_t>(size.y), seeksInk ? Far : 0) {
+        auto coverage = bitmap.Coverage.begin();
+        for (int y = 0; y < bitmap.Size.y; ++y) {
+            for (float& distance : Row(y + Margin).subspan(Margin, static_cast<size_t>(bitmap.Size.x))) {
                 // The less of a pixel is what we seek, the further beyond its centre the edge runs.
-                row[static_cast<size_t>(x)] = share > 0 ? 1 - share : Far;
+                const int lacking = seeksInk ? 255 - *coverage++ : *coverage++;
+                distance = lacking < 255 ? static_cast<float>(lacking) / 255 : Far;
             }
-            Sweep(row.begin(), row.end());
-            Sweep(row.rbegin(), row.rend());
-            for (int column = 0; column < texels.x; ++column) {
-                const float distance = row[static_cast<size_t>(Centre(column))];
-                _squares[IndexOf(column, y)] = distance * distance;
-            }
+        }
+        for (int y = 1; y < size.y; ++y) {
+            Carry(Row(y - 1), Row(y));
+        }
+        for (int y = size.y - 1; y > 0; --y) {
+            Carry(Row(y), Row(y - 1));
         }
     }
 
-    /// In pixels.
-    float From(Vector2Int texel) const {
-        const int y = Centre(texel.y);
-        float nearest = _squares[IndexOf(texel.x, y)];
-        for (int step = 1; step <= Margin && static_cast<float>((step - 1) * (step - 1)) < nearest; ++step) {
-            for (const int other : {std::max(y - step, 0), std::min(y + step, _size.y - 1)}) {
-                nearest = std::min(nearest, Across(_squares[IndexOf(texel.x, other)], static_cast<float>(step)));
-            }
+    /// In pixels, and no more than a little beyond the margin.
+    float From(Vector2Int pixel) {
+        const std::span<const float> row = Row(pixel.y);
+        const auto x = static_cast<size_t>(pixel.x);
+        float nearest = Squared(std::min(row[x], float{Margin + 1}));
+        for (size_t step = 1; static_cast<float>(step * step) < nearest; ++step) {
+            const float rise = std::min(row[x - std::min(step, x)], row[std::min(x + step, _width - 1)]);
+            const auto run = static_cast<float>(step);
+            // A rise below one pixel is a partly covered pixel in this very row, whose edge lies that much further on.
+            nearest = std::min(nearest, rise < 1 ? Squared(run + rise) : Squared(run) + Squared(rise));
         }
         return std::sqrt(nearest);
     }
@@ -48,35 +50,18 @@ public:
 private:
     static constexpr float Far = 1000;
 
-    static int Centre(int texel) { return texel * Detail + Detail / 2; }
+    static float Squared(float value) { return value * value; }
 
-    static float Coverage(const GlyphBitmap& bitmap, Vector2Int pixel) {
-        if (pixel.x < 0 || pixel.y < 0 || pixel.x >= bitmap.Size.x || pixel.y >= bitmap.Size.y) {
-            return 0;
-        }
-        const int index = pixel.y * bitmap.Size.x + pixel.x;
-        return static_cast<float>(bitmap.Coverage[static_cast<size_t>(index)]) / 255;
-    }
-
-    static void Sweep(auto pixel, auto end) {
-        for (float last = Far; pixel != end; ++pixel) {
-            last = *pixel = std::min(*pixel, last + 1);
+    static void Carry(std::span<const float> from, std::span<float> to) {
+        for (size_t x = 0; x < to.size(); ++x) {
+            to[x] = std::min(to[x], from[x] + 1);
         }
     }
 
-    /// Less than a pixel along a row means a partly covered pixel straight above or below, whose edge lies further on.
-    static float Across(float alongSquared, float rows) {
-        const float distance = alongSquared < 1 ? rows + std::sqrt(alongSquared) : 0;
-        return alongSquared < 1 ? distance * distance : alongSquared + rows * rows;
-    }
+    std::span<float> Row(int y) { return std::span(_inColumn).subspan(static_cast<size_t>(y) * _width, _width); }
 
-    size_t IndexOf(int column, int y) const {
-        const int index = column * _size.y + y;
-        return static_cast<size_t>(index);
-    }
-
-    Vector2Int _size;
-    std::vector<float> _squares;
+    size_t _width;
+    std::vector<float> _inColumn;
 };
 
 } // namespace
@@ -90,15 +75,15 @@ DistanceField DistanceField::Of(const Font& font, uint32_t glyph) {
     const Vector2 lowerLeft(bitmap.Corner.x - Margin, bitmap.Corner.y + Margin - field.Size.y * Detail);
     field.Bounds = {lowerLeft / float{TexelsPerEm * Detail}, Vector2(field.Size) / float{TexelsPerEm}};
 
-    const DistanceSearch ink(bitmap, field.Size, true);
-    const DistanceSearch blank(bitmap, field.Size, false);
+    DistanceSearch ink(bitmap, field.Size * Detail, true);
+    DistanceSearch blank(bitmap, field.Size * Detail, false);
     for (int y = 0; y < field.Size.y; ++y) {
         for (int x = 0; x < field.Size.x; ++x) {
+            const Vector2Int centre = Vector2Int(x, y) * Detail + Detail / 2;
             // Each search measures to the centre of the first pixel wholly beyond the edge, half a pixel too far.
-            const float outside = ink.From({x, y});
-            const float depth = outside > 0 ? 0.5f - outside : blank.From({x, y}) - 0.5f;
-            const float level = std::clamp(0.5f + 0.5f * depth / Margin, 0.0f, 1.0f);
-            field.Texels.push_back(static_cast<uint8_t>(RoundToInt(level * 255)));
+            const float outside = ink.From(centre);
+            const float depth = outside > 0 ? 0.5f - outside : blank.From(centre) - 0.5f;
+            field.Texels.push_back(static_cast<uint8_t>(std::clamp(128 + 127.5f * depth / Margin, 0.0f, 255.0f)));
         }
     }
     return field;

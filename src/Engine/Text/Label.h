@@ -5,7 +5,8 @@
 
 namespace Vesperlock::Engine {
 
-/// Text in a rectangle of the interface. Touches pass through it unless it says otherwise.
+/// Text in a rectangle of the interface. Touches pass through it unless it says otherwise. It draws with a shader of
+/// its own, so a material or a glow does nothing.
 class Label final : public Graphic, public TextBlock {
 public:
     static void Describe(Schema<Label>& schema);
