@@ -38,7 +38,7 @@ TEST_P(ImageTest, Shows) {
 
 INSTANTIATE_TEST_SUITE_P(
     , ImageTest,
-    testing::ValuesIn<std::vector<ImageCase>>({
+    testing::ValuesIn(std::vector<ImageCase>{
         {"Image: {sprite: quarters/sprite}", "rrgg rrgg bbww bbww"},
         {"Image: {sprite: wide/sprite, keepAspect: true}", ".... rrgg rrgg ...."},
         {"Image: {sprite: frame/sprite}", "gggg gggg gggg gggg"},
