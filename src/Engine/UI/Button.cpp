@@ -1,8 +1,8 @@
 #include "Engine/UI/Button.h"
 
-#include "Engine/Content/Schema.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Time.h"
+#include "Engine/UI/ExpectRect.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -11,6 +11,7 @@
 namespace Vesperlock::Engine {
 
 void Button::Describe(Schema<Button>& schema) {
+    ExpectRect(schema);
     schema.Field("colors", &Button::_colors);
     schema.Field("pressScale", &Button::_pressScale).Range(0.5, 1.5);
     schema.Field("interactable", &Button::_interactable);

@@ -1,6 +1,5 @@
 #include "Engine/UI/Canvas.h"
 
-#include "Engine/Content/Schema.h"
 #include "Engine/Core/Guard.h"
 #include "Engine/Core/Hierarchy.h"
 #include "Engine/Core/RectTransform.h"
@@ -10,6 +9,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Canvases.h"
+#include "Engine/UI/ExpectRect.h"
 #include "Engine/UI/Graphic.h"
 
 namespace Vesperlock::Engine {
@@ -46,6 +46,7 @@ void DrawGraphic(DrawList& list, const Graphic& graphic, const CanvasState& stat
 } // namespace
 
 void Canvas::Describe(Schema<Canvas>& schema) {
+    ExpectRect(schema);
     schema.Base<Renderer>();
     schema.Field("camera", &Canvas::_camera).Optional();
     schema.Field("ownSorting", &Canvas::_ownSorting);

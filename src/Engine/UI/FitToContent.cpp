@@ -1,6 +1,6 @@
 #include "Engine/UI/FitToContent.h"
 
-#include "Engine/Content/Schema.h"
+#include "Engine/UI/ExpectRect.h"
 #include "Engine/UI/Layout.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 namespace Vesperlock::Engine {
 
 void FitToContent::Describe(Schema<FitToContent>& schema) {
+    ExpectRect(schema);
     schema.Field("width", &FitToContent::_width);
     schema.Field("height", &FitToContent::_height);
     schema.Field("minSize", &FitToContent::_minSize).AtLeast(0);

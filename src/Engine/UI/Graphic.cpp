@@ -1,9 +1,9 @@
 #include "Engine/UI/Graphic.h"
 
-#include "Engine/Content/Schema.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Material.h"
+#include "Engine/UI/ExpectRect.h"
 
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
@@ -11,6 +11,7 @@
 namespace Vesperlock::Engine {
 
 void Graphic::Describe(Schema<Graphic>& schema) {
+    ExpectRect(schema);
     schema.Field("color", &Graphic::_color);
     schema.Field("glow", &Graphic::_glow).Range(0, 1);
     schema.Field("material", &Graphic::_material).Optional();

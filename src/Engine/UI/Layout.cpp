@@ -1,11 +1,12 @@
 #include "Engine/UI/Layout.h"
 
-#include "Engine/Content/Schema.h"
+#include "Engine/UI/ExpectRect.h"
 #include "Engine/UI/LayoutPass.h"
 
 namespace Vesperlock::Engine {
 
 void Layout::Describe(Schema<Layout>& schema) {
+    ExpectRect(schema);
     schema.Field("padding", &Layout::_padding);
     schema.Field("align", &Layout::_align).Range(0, 1);
 }

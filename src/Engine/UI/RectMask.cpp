@@ -1,8 +1,12 @@
 #include "Engine/UI/RectMask.h"
 
-#include "Engine/Core/RectTransform.h"
+#include "Engine/UI/ExpectRect.h"
 
 namespace Vesperlock::Engine {
+
+void RectMask::Describe(Schema<RectMask>& schema) {
+    ExpectRect(schema);
+}
 
 void RectMask::Modify(CanvasState& state) const {
     const Rect area = RectTransform::Of(Owner()).Rect();

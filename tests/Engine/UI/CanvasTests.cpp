@@ -117,5 +117,25 @@ TEST_F(CanvasTest, GroupsMultiplyTheirAlphaAndCanLetTouchesThrough) {
     ExpectAt({50, 50}, "#404040", "");
 }
 
+TEST_F(CanvasTest, ARawImageShowsPartOfACamerasPictureUpright) {
+    WriteSprite("quarters", {"rg", "bw"});
+    Content.Write("textures.yaml", "Portrait: !RenderTexture {size: [64, 64]}");
+    LoadScene(R"(
+- name: Model
+  position: [500, 0]
+  Camera: {orthographicSize: 0.1, targetTexture: textures#Portrait}
+  SpriteRenderer: {sprite: quarters/sprite}
+)");
+    LoadCanvas(
+        "\n  - {name: Face, rect: {margins: 0}, RawImage: {texture: textures#Portrait, part: [0, 0.5, 1, 0.5]}}");
+    ExpectAt({100, 150}, "#ff0000", "Face");
+    ExpectAt({500, 450}, "#00ff00", "Face");
+}
+
+TEST_F(CanvasTest, AGraphicWithoutARectangleIsAFaultOfTheContent) {
+    EXPECT_THAT([&] { LoadCanvas("\n  - {name: Plain, Image: {}}"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("a 'rect'")));
+}
+
 } // namespace
 } // namespace Vesperlock::Tests

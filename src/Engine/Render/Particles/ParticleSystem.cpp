@@ -94,6 +94,10 @@ void ParticleSystem::SetSimulationSpeed(float speed) {
     ForEachSystem(Owner(), [=](ParticleSystem& system) { system._simulationSpeed = std::max(speed, 0.0f); });
 }
 
+void ParticleSystem::MarkShown() {
+    _shownFrame = Time::Frame();
+}
+
 void ParticleSystem::DrawParticles(DrawList& list, Color tint) const {
     const Vector2 scale = Transform().Scale();
     if (scale.x * scale.y == 0) {
@@ -139,6 +143,9 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::OnAnimation() {
+    if (_isDrawnByGraphic && Loop && _isEmitting && _shownFrame + 1 < Time::Frame()) {
+        return;
+    }
     if (Prewarm && _isEmitting && !_lastPosition) {
         for (int step = RoundToInt((Delay + Life.Max) / PrewarmStep); step > 0; --step) {
             Simulate(PrewarmStep);

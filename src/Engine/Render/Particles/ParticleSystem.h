@@ -29,6 +29,8 @@ public:
 
     /// Hides it from the cameras, for an interface graphic that calls `DrawParticles` in its own turn.
     void SetDrawnByGraphic(bool isDrawnByGraphic) { _isDrawnByGraphic = isDrawnByGraphic; }
+    /// That graphic calls this in each frame in which it is shown. Out of sight, an endless effect stands still.
+    void MarkShown();
     /// This system's own. Changes the list's transform and colour.
     void DrawParticles(DrawList& list, Color tint) const;
 
@@ -49,6 +51,7 @@ private:
     bool _playOnWake = false;
     bool _isDrawnByGraphic = false;
     bool _isEmitting = false;
+    uint64_t _shownFrame = 0;
     float _simulationSpeed = 1;
     double _playTime = 0;
     bool _hasPlayed = false;
