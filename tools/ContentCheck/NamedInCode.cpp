@@ -1,5 +1,10 @@
 #include "ContentCheck/NamedInCode.h"
 
+#include "Engine/Services/Local/LocalRewardedVideo.h"
+#include "General/Data/Requirements/ItemRequirementData.h"
+#include "General/Data/Requirements/QuestStateRequirementData.h"
+#include "General/Localization/LocalizationParams.h"
+
 #include <source_location>
 
 namespace Vesperlock::ContentCheck {
@@ -17,8 +22,15 @@ Engine::Mention Named(Kind kind, std::string_view name, std::source_location ent
 
 std::vector<Engine::Mention> NamedInCode() {
     return {
-        Named(Kind::Term, "Gender.Male"),
-        Named(Kind::Term, "Gender.Female"),
+        Named(Kind::Prefab, Engine::LocalRewardedVideo::CardPrefab),
+        Named(Kind::Term, LocalizationParams::ParameterGenderMale),
+        Named(Kind::Term, LocalizationParams::ParameterGenderFemale),
+        Named(Kind::Term, ItemRequirementData::ErrorMessageTranslationTerm),
+        Named(Kind::Term, QuestStateRequirementData::ErrorMessageTranslationTerm),
+        Named(Kind::Term, "Hints.CombineCollection"),
+        Named(Kind::Term, "Hints.ExploreLocation"),
+        Named(Kind::Term, "Hints.FightMonster"),
+        Named(Kind::Term, "Hints.RepairBuilding"),
     };
 }
 

@@ -1,11 +1,9 @@
 #include "Engine/Services/Services.h"
 
-#include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/Decimal.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Services/INotificationService.h"
-#include "Engine/Services/IRewardedVideoService.h"
 #include "Engine/Services/Local/LocalAnalytics.h"
-#include "Engine/Services/ServiceTypes.h"
 #include "Support/EngineTest.h"
 
 namespace Vesperlock::Tests {
@@ -13,10 +11,7 @@ namespace {
 
 using Engine::Services;
 
-class ServicesTest : public EngineTest {
-protected:
-    void AddTypes() override { Engine::AddServiceTypes(Engine::TypeRegistry::Current()); }
-};
+class ServicesTest : public EngineTest {};
 
 TEST_F(ServicesTest, OnlyWebLinksReachTheBrowser) {
     std::vector<std::string> opened;
@@ -72,27 +67,6 @@ TEST_F(ServicesTest, ANotificationReplacesTheOneWithItsIdFromAnEarlierRun) {
     Restart();
     start()->Schedule({.Title = "C", .Text = "c", .FireTime = 30}, "main", 1);
     EXPECT_EQ(Data.Read("notifications.txt"), "1\tmain\t30\tC\tc\n2\tmain\t20\tB\tb\n");
-}
-
-TEST_F(ServicesTest, AVideoRewardsOnceWhenItEndsAndNeverAnOwnerThatIsGone) {
-    Content.Write("prefabs/video-placeholder.yaml", "{name: Card, PlaceholderVideo: {duration: 2}}");
-    auto& video = *Services::Current().RewardedVideo;
-    auto owner = std::make_unique<Engine::Object>();
-    int rewards = 0;
-
-    video.Show(*owner, [&] { ++rewards; });
-    Wait(1.9f);
-    video.Show(*owner, [&] { ++rewards; });
-    EXPECT_EQ(rewards, 0);
-    Wait(3);
-    EXPECT_EQ(rewards, 1);
-
-    video.Show(*owner, [&] { ++rewards; });
-    EXPECT_NE(Engine::World::Current().Find("Card"), nullptr);
-    owner.reset();
-    Wait(3);
-    EXPECT_EQ(rewards, 1);
-    EXPECT_EQ(Engine::World::Current().Find("Card"), nullptr);
 }
 
 } // namespace

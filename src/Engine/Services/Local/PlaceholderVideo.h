@@ -5,6 +5,8 @@
 
 namespace Vesperlock::Engine {
 
+class Image;
+
 /// The card that stands in for a video: it stays for a few seconds while its bar fills.
 class PlaceholderVideo final : public Component {
 public:
@@ -15,6 +17,7 @@ public:
 private:
     void OnUpdate() override;
 
+    Handle<Image> _progress;
     float _duration = 0;
     float _played = 0;
 };
