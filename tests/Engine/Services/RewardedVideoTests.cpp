@@ -37,7 +37,6 @@ protected:
 TEST_F(RewardedVideoTest, TheCardTakesEveryTouchAndRewardsOnceWhenItEnds) {
     Show();
     Wait(3);
-    Draw().SavePng("/tmp/rs-video.png"); // SHOT
     Show();
     EXPECT_TRUE(IsCornerCovered());
     EXPECT_EQ(Find<Purse>("Purse").Rewards, 0);
