@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/CallbackList.h"
 #include "Engine/Localization/Parameters.h"
 
 namespace Vesperlock::Engine {
@@ -17,6 +18,7 @@ void AddSource(const LanguageSource& source);
 
 const std::string& CurrentLanguage();
 void SetCurrentLanguage(std::string code);
+CallbackList<>& OnLanguageChanged();
 
 bool HasTerm(std::string_view term);
 
