@@ -1,5 +1,4 @@
 #include "Allocations.h"
-#include "Engine/Content/Yaml.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
@@ -9,10 +8,7 @@
 #include "Engine/Render/GraphicsContext.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "Engine/Render/Texture.h"
-
-#include <filesystem>
-#include <fstream>
+#include "Support/TemporaryFolder.h"
 
 namespace Vesperlock::Bench {
 namespace {
@@ -98,36 +94,25 @@ void Floor(benchmark::State& state) {
     }
 }
 
-/// A sprite of one pixel per unit, with a page of its own in the folder.
-class PageSprite {
-public:
-    PageSprite(const std::filesystem::path& folder, Vector2Int size)
-        : _file(folder / fmt::format("vesperlock-bench-{}.rgba", size.x)), _page(_file.filename(), size),
-          _sprite("bench", _page,
-                  ParseYaml(fmt::format("{{rect: [0, 0, {0}, {1}], size: [{0}, {1}], offset: [0, 0], pivot: [0, 0], "
-                                        "border: [0, 0, 0, 0], ppu: 1, opaque: false}}",
-                                        size.x, size.y),
-                            "bench")) {
-        std::ofstream(_file, std::ios::binary) << PixelsOf(size);
-    }
-
-    ~PageSprite() { std::filesystem::remove(_file); }
-
-    const Sprite* Get() const { return &_sprite; }
-
-private:
-    std::filesystem::path _file;
-    FileTexture _page;
-    Sprite _sprite;
-};
+/// A sprite of one pixel per unit, in an atlas of its own.
+const Sprite* WriteSprite(const Tests::TemporaryFolder& content, std::string_view atlas, Vector2Int size) {
+    content.Write(fmt::format("atlases/{}.rgba", atlas), PixelsOf(size));
+    content.Write(fmt::format("atlases/{}.yaml", atlas), fmt::format(R"(
+pages: [{{file: {0}.rgba, size: [{1}, {2}]}}]
+sprites:
+  all: {{page: 0, rect: [0, 0, {1}, {2}], size: [{1}, {2}], offset: [0, 0], pivot: [0, 0], border: [0, 0, 0, 0],
+        ppu: 1, opaque: false}})",
+                                                                     atlas, size.x, size.y));
+    return FindSprite(fmt::format("{}/all", atlas));
+}
 
 /// The same picture through the engine, step included.
 void Sprites(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path();
-    Application application({.ContentFolders = {folder}});
+    const Tests::TemporaryFolder content;
+    Application application({.ContentFolders = {content.Path()}});
     GraphicsContext graphics;
-    const PageSprite layer(folder, ScreenSize);
-    const PageSprite sprite(folder, SpriteSize);
+    const Sprite* layer = WriteSprite(content, "layer", ScreenSize);
+    const Sprite* sprite = WriteSprite(content, "sprite", SpriteSize);
 
     SceneObject& root = World::Current().AddScene(std::make_unique<SceneObject>("Scene")).Root();
     auto& camera = root.CreateChild("Camera").AddComponent<Camera>();
@@ -135,7 +120,7 @@ void Sprites(benchmark::State& state) {
     camera.Transform().SetPosition({Vector2(ScreenSize) / 2.0f, 0});
     for (const Rect& quad : Quads()) {
         auto& renderer = root.CreateChild("Sprite").AddComponent<SpriteRenderer>();
-        renderer.SetSprite(quad.Size == Vector2(ScreenSize) ? layer.Get() : sprite.Get());
+        renderer.SetSprite(quad.Size == Vector2(ScreenSize) ? layer : sprite);
         renderer.Transform().SetPosition({quad.Min, 0});
     }
 

@@ -4,6 +4,13 @@
 
 #include <SDL.h>
 
+#if __has_feature(address_sanitizer)
+// Mesa does not free its global tables when it is unloaded. While it stays loaded they are reachable and not leaks.
+extern "C" int dlclose(void* /*library*/) { // NOLINT(readability-identifier-naming)
+    return 0;
+}
+#endif
+
 namespace Vesperlock::Engine::Gl {
 namespace {
 
