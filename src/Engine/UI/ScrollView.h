@@ -12,7 +12,8 @@ class RectTransform;
 enum class ScrollEnds { Elastic, Clamped };
 
 /// Lets a finger move a content rectangle inside its parent, the viewport. Content that fits the viewport cannot be
-/// dragged and is only kept within it. Clipping is left to a `RectMask`.
+/// dragged and is only kept within it. Clipping is left to a `RectMask`, and catching the finger in the gaps of the
+/// content to a graphic on the view, which may be transparent.
 class ScrollView final : public Component, public IDragHandler, public ICanvasStep {
 public:
     static void Describe(Schema<ScrollView>& schema);
