@@ -5,18 +5,12 @@
 #include "Engine/EngineTypes.h"
 #include "General/RuleTypes.h"
 #include "General/Signals/GameSignals.h"
-#include "General/Signals/Locations/LocationSignals.h"
 
 namespace Vesperlock::Tests {
 
 namespace {
 
 constexpr int PatienceInFrames = 600;
-
-/// Stands for the view that reports its location ready.
-class ReadyLocation final : public Engine::Component {
-    void OnFirstFrame() override { SignalsManager::Instance().Send(LocationReadySignal{}); }
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "General/Data/Collections/ItemsCollection.h"
+#include "General/Signals/Locations/LocationSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "Support/EngineTest.h"
 
@@ -17,6 +18,11 @@ public:
     int Count() const { return static_cast<int>(All.size()); }
 
     std::vector<T> All;
+};
+
+/// Stands for the view that reports its location ready.
+class ReadyLocation final : public Engine::Component {
+    void OnFirstFrame() override { SignalsManager::Instance().Send(LocationReadySignal{}); }
 };
 
 /// The rules without views, over the small game in tests/General/Content. Before `Start`, a test adds records with
