@@ -129,11 +129,11 @@ void Sprites(benchmark::State& state) {
         graphics.DrawOffscreen();
     };
     frame();
+    state.counters["draws"] = graphics.Statistics().DrawCalls;
     const AllocationCounter allocations(state);
     for ([[maybe_unused]] const auto iteration : state) {
         frame();
     }
-    state.counters["draws"] = graphics.Statistics().DrawCalls;
 }
 
 BENCHMARK(Floor)->Name("Frame/Floor")->Unit(benchmark::kMillisecond)->UseRealTime();
