@@ -4,6 +4,7 @@
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/EngineTypes.h"
+#include "General/Presenters/PresenterTypes.h"
 #include "General/RuleTypes.h"
 
 namespace Vesperlock {
@@ -11,6 +12,7 @@ namespace Vesperlock {
 void AddGameTypes(Engine::TypeRegistry& types) {
     Engine::AddEngineTypes(types);
     AddRuleTypes(types);
+    AddPresenterTypes(types);
 }
 
 void StartGame() {

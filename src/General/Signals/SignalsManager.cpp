@@ -4,6 +4,14 @@
 
 namespace Vesperlock::inline General::inline Signals {
 
+void SignalsManager::RemoveListeners(const Engine::Object* owner) {
+    for (const auto& container : _containers) {
+        if (container) {
+            container->RemoveAll(owner);
+        }
+    }
+}
+
 size_t SignalsManager::NextIdentity() {
     static size_t count = 0;
     return count++;

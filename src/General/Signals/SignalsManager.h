@@ -45,6 +45,9 @@ public:
         GetListenersContainer<T>().Add(owner, std::move(closure));
     }
 
+    /// Removes all that `owner` listens to, of any type.
+    void RemoveListeners(const Engine::Object* owner);
+
     /// An error in a handler ends the dispatch and reaches the sender.
     template <Signal T>
     void Send(T signal) {

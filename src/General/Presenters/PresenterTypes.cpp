@@ -1,0 +1,9 @@
+#include "General/Presenters/PresenterTypes.h"
+
+namespace Vesperlock::inline General::inline Presenters {
+
+void AddPresenterTypes(Engine::TypeRegistry& types) {
+    AddFrameworkTypes(types);
+}
+
+} // namespace Vesperlock::inline General::inline Presenters

@@ -1,0 +1,51 @@
+#include "General/Presenters/UI/Widgets/TranslatedLabels.h"
+
+#include "Engine/Content/Schema.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Text/Label.h"
+#include "General/Signals/GameSignals.h"
+#include "General/Signals/SignalsManager.h"
+
+namespace Vesperlock::inline General::inline Presenters::inline UI {
+
+void LabelPresenter::Describe(Engine::Schema<LabelPresenter>& schema) {
+    schema.Term("translationTerm", &LabelPresenter::_translationTerm).Optional();
+}
+
+void LabelPresenter::SetTranslationTerm(std::string term) {
+    _translationTerm = std::move(term);
+    Redraw();
+}
+
+void LabelPresenter::OnEnable() {
+    SignalsManager::Instance().AddListener<ProfileModifiedSignal, &LabelPresenter::Redraw>(this);
+    Redraw();
+}
+
+void LabelPresenter::OnDisable() {
+    SignalsManager::Instance().RemoveListeners(this);
+}
+
+void LabelPresenter::Redraw() const {
+    Owner().GetComponent<Engine::Label>().SetText(Engine::Localization::Format(_translationTerm));
+}
+
+void MultilangLabelPresenter::Describe(Engine::Schema<MultilangLabelPresenter>& schema) {
+    schema.Term("translationKey", &MultilangLabelPresenter::_translationKey);
+    schema.Field("labelRenderer", &MultilangLabelPresenter::_labelRenderer);
+}
+
+void MultilangLabelPresenter::OnEnable() {
+    SignalsManager::Instance().AddListener<ProfileModifiedSignal, &MultilangLabelPresenter::Redraw>(this);
+    Redraw();
+}
+
+void MultilangLabelPresenter::OnDisable() {
+    SignalsManager::Instance().RemoveListeners(this);
+}
+
+void MultilangLabelPresenter::Redraw() const {
+    _labelRenderer->SetText(Engine::Localization::Translate(_translationKey));
+}
+
+} // namespace Vesperlock::inline General::inline Presenters::inline UI
