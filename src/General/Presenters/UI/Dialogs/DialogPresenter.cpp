@@ -9,6 +9,7 @@
 #include "General/Data/GameSessionData.h"
 #include "General/Managers/UIManager.h"
 #include "General/Presenters/Requests.h"
+#include "General/Presenters/UI/Widgets/BackButtonPresenter.h"
 #include "General/Signals/AnalyticsSignal.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
@@ -60,8 +61,10 @@ bool DialogPresenter::Show() {
     PlaySound(_showAudioRecordId, SoundDelay);
 
     Engine::RunState<OpenedDialogsList>().emplace_back(this);
-    for (auto* handler : Owner().FindComponentsInChildren<IUIBackEventHandler>()) {
-        UIManager::Instance().AddBackHandler(handler);
+    for (auto* button : Owner().FindComponentsInChildren<BackButtonPresenter>()) {
+        if (button->IsRunning()) {
+            UIManager::Instance().AddBackHandler(button);
+        }
     }
     return true;
 }
@@ -81,8 +84,8 @@ bool DialogPresenter::Hide() {
     });
 
     std::erase(Engine::RunState<OpenedDialogsList>(), this);
-    for (auto* handler : Owner().FindComponentsInChildren<IUIBackEventHandler>()) {
-        UIManager::Instance().RemoveBackHandler(handler);
+    for (auto* button : Owner().FindComponentsInChildren<BackButtonPresenter>()) {
+        UIManager::Instance().RemoveBackHandler(button);
     }
     return true;
 }
