@@ -1,8 +1,12 @@
 #include "Engine/Animation/AnimatedObject.h"
 
+#include "Engine/Animation/SkeletonRenderer.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Text/SceneLabel.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
 
 #include <algorithm>
 
@@ -36,18 +40,26 @@ Access ScaleOf(Transform& transform, float Vector3::* part) {
         transform, &Transform::LocalScale, [](Transform& target, Vector3 scale) { target.SetLocalScale(scale); }, part);
 }
 
-template <class Painted>
+/// Of the first of these kinds that the object has.
+template <class Painted, class... Others>
 std::optional<Access> ColorOf(const SceneObject& object, float Color::* part) {
-    auto* painted = object.FindComponent<Painted>();
-    return painted != nullptr ? std::optional(PartOf(*painted, &Painted::Color, &Painted::SetColor, part))
-                              : std::nullopt;
+    if (auto* painted = object.FindComponent<Painted>()) {
+        return PartOf(*painted, &Painted::Color, &Painted::SetColor, part);
+    }
+    if constexpr (sizeof...(Others) > 0) {
+        return ColorOf<Others...>(object, part);
+    }
+    return std::nullopt;
 }
 
 std::optional<Access> TintOf(const SceneObject& object, float Color::* part) {
-    return ColorOf<SpriteRenderer>(object, part);
+    return ColorOf<SpriteRenderer, Graphic, SceneLabel, SkeletonRenderer>(object, part);
 }
 
 std::optional<Access> AlphaOf(const SceneObject& object) {
+    if (auto* group = object.FindComponent<CanvasGroup>()) {
+        return Access{[group] { return group->Alpha(); }, [group](float alpha) { group->SetAlpha(alpha); }};
+    }
     return TintOf(object, &Color::A);
 }
 

@@ -56,6 +56,12 @@ Canvas* Canvas::Of(const SceneObject& object) {
     return object.FindComponentInParents<Canvas>();
 }
 
+CanvasState Canvas::StateOf(const SceneObject& object) {
+    CanvasState state;
+    ApplyModifiers(&object, state);
+    return state;
+}
+
 void Canvas::SetCamera(Engine::Camera* camera) {
     _camera = camera;
     FitToCamera();

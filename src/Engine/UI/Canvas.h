@@ -14,6 +14,8 @@ public:
 
     /// The canvas on this object or the nearest one above it.
     static Canvas* Of(const SceneObject& object);
+    /// What holds for a graphic on this object.
+    static CanvasState StateOf(const SceneObject& object);
 
     /// The camera, the pixel size and the scale are those of the outermost canvas.
     Engine::Camera* Camera() const { return Root()._camera.Get(); }

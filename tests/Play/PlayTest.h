@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Playtest/Driver.h"
+#include "Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace Vesperlock::Tests {
+
+/// The whole game under the playtest driver, with a data folder of its own. It starts on first use, so a test can
+/// first lay content over the shipped content, put a save in place or change the settings.
+///
+///     Run("idle\n tap SettingsButton\n idle");
+///     EXPECT_THAT(Run("texts"), HasSubstr("Music"));
+class PlayTest : public testing::Test {
+protected:
+    void TearDown() override {
+        if (_game && !HasFailure()) {
+            _game->Quit();
+        }
+    }
+
+    Playtest::Driver& Game() { return _game ? *_game : _game.emplace(Settings); }
+    /// Returns what the commands print. One that fails ends the test with its reason.
+    std::string Run(std::string_view script) { return Game().Run(script); }
+
+    TemporaryFolder Content;
+    TemporaryFolder Data;
+    Playtest::Options Settings{.DataFolder = Data.Path(), .ContentFolder = Content.Path(), .Time = 1'800'000'000};
+
+private:
+    std::optional<Playtest::Driver> _game;
+};
+
+} // namespace Vesperlock::Tests
