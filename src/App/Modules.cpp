@@ -4,6 +4,7 @@
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/Storage/Preferences.h"
 #include "General/Presenters/PresenterTypes.h"
 #include "General/RuleTypes.h"
 
@@ -16,6 +17,8 @@ void AddGameTypes(Engine::TypeRegistry& types) {
 }
 
 void StartGame() {
+    // Read now, so that a damaged file stops the start and not the play.
+    Engine::Preferences::Current();
     AddGameTypes(Engine::TypeRegistry::Current());
     Engine::Scenes::Load({"startup"}).Result();
 }

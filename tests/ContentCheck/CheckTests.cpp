@@ -121,5 +121,14 @@ Specimen.Picture: {en: '<sprite name="Nothing">', ru: Лампа} # inline pictu
     ExpectTheMarkedFaults();
 }
 
+TEST_F(ContentCheckTest, FindsRecordsThatAreNeverLoadedAndOffersThatWouldBeConfused) {
+    Write("elsewhere/specimen.yaml", "Shelf: !CategoryData {id: 9001, name: Gender.Male} # asset labels");
+    Write("records/specimen.yaml", R"(
+First: !OfferData {id: 9002, name: pack, googlePlayProductId: first}
+Second: !OfferData {id: 9003, name: Second, googlePlayProductId: pack} # which First also answers to
+)");
+    ExpectTheMarkedFaults();
+}
+
 } // namespace
 } // namespace Vesperlock::Tests
