@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -166,6 +167,22 @@ TEST_F(SaveTest, ADamagedOrForeignFileIsNamedAndLeftAsItWas) {
     std::filesystem::create_directory(SavePath());
     Wake();
     EXPECT_THAT(Failure(), HasSubstr(SavePath() + " cannot be loaded"));
+}
+
+TEST_F(SaveTest, AFileThatMayNotBeReadOrWrittenIsRefusedAtOnce) {
+    Start();
+    Restart();
+    chmod(Data.Path().c_str(), 0777);
+    for (const mode_t mode : {0000, 0444}) {
+        chmod(SavePath().c_str(), mode);
+        const pid_t game = Spawn([&] {
+            constexpr uid_t Nobody = 65534;
+            ASSERT_TRUE(getuid() != 0 || setuid(Nobody) == 0);
+            EXPECT_THAT([&] { const Engine::Database save(SavePath(), Rows::AllTables()); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(SavePath() + " cannot be loaded")));
+        });
+        EXPECT_EQ(StatusOf(game), 0) << mode;
+    }
 }
 
 TEST_F(SaveTest, ARefusedFileKeepsItsLogToo) {
