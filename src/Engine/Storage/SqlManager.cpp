@@ -4,6 +4,8 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Error.h"
 
+#include <filesystem>
+
 namespace Vesperlock::Engine {
 
 void SqlManager::Describe(Schema<SqlManager>& schema) {
@@ -13,7 +15,7 @@ void SqlManager::Describe(Schema<SqlManager>& schema) {
 void SqlManager::Open(std::span<const Table* const> tables) {
     const std::string& folder = Application::Current().Environment().DataFolder;
     _lock.emplace(folder);
-    _database.emplace(folder + "/" + _fileName, tables);
+    _database.emplace((std::filesystem::path(folder) / _fileName).string(), tables);
 }
 
 Database& SqlManager::Database() {
