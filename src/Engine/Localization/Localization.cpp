@@ -15,7 +15,6 @@ struct Dictionary {
     std::map<std::string, TermEntry, std::less<>> Terms;
     std::vector<Handle<IParameterProvider>> Providers;
     std::set<std::string> Reported;
-    CallbackList<> OnLanguageChanged;
 };
 
 void ReportOnce(const std::string& problem) {
@@ -51,11 +50,6 @@ const std::string& CurrentLanguage() {
 
 void SetCurrentLanguage(std::string code) {
     RunState<Dictionary>().Language = std::move(code);
-    OnLanguageChanged().Raise();
-}
-
-CallbackList<>& OnLanguageChanged() {
-    return RunState<Dictionary>().OnLanguageChanged;
 }
 
 bool HasTerm(std::string_view term) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Core/CallbackList.h"
 #include "Engine/Localization/Parameters.h"
 
 namespace Vesperlock::Engine {
@@ -18,7 +17,6 @@ void AddSource(const LanguageSource& source);
 
 const std::string& CurrentLanguage();
 void SetCurrentLanguage(std::string code);
-CallbackList<>& OnLanguageChanged();
 
 bool HasTerm(std::string_view term);
 

@@ -3,7 +3,6 @@
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Text/InlinePictures.h"
 #include "Engine/Text/Label.h"
-#include "Engine/Text/LocalizedText.h"
 #include "Engine/Text/SceneLabel.h"
 #include "Engine/Text/TextField.h"
 #include "Engine/Text/TextStyle.h"
@@ -11,7 +10,7 @@
 namespace Vesperlock::Engine {
 
 void AddTextTypes(TypeRegistry& types) {
-    types.Add<InlinePictures, Label, LocalizedText, SceneLabel, TextField, TextStyle>();
+    types.Add<InlinePictures, Label, SceneLabel, TextField, TextStyle>();
 }
 
 } // namespace Vesperlock::Engine

@@ -1,8 +1,6 @@
-#include "Engine/Content/AssetStore.h"
+#include "App/Modules.h"
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Input/EventSystem.h"
-#include "Engine/Localization/LanguageSource.h"
-#include "Engine/Localization/Localization.h"
 #include "Engine/Services/RewardedVideoOffer.h"
 #include "Support/RenderTest.h"
 
@@ -19,11 +17,12 @@ struct Purse final : Engine::Component {
 
 class RewardedVideoTest : public RenderTest {
 protected:
+    void AddTypes() override { Engine::TypeRegistry::Current().Add<Purse>(); }
+
     void SetUp() override {
         RenderTest::SetUp();
-        Engine::TypeRegistry::Current().Add<Purse>();
-        Engine::Localization::AddSource(
-            dynamic_cast<Engine::LanguageSource&>(Engine::AssetStore::Current().Load("languages#Game", {})));
+        StartGame();
+        Wait(1);
         LoadScene(R"(
 - {name: Purse, Purse: {}}
 - {name: Offer, RewardedVideoOffer: {onCompleted: "Purse:Purse.Reward"}}
@@ -31,7 +30,11 @@ protected:
     }
 
     static void Show() { Find<Engine::RewardedVideoOffer>("Offer").Show(); }
-    static bool IsCornerCovered() { return Engine::EventSystem::Current().ObjectAt({0, 0}) != nullptr; }
+
+    static bool IsCornerCovered() {
+        const Engine::SceneObject* touched = Engine::EventSystem::Current().ObjectAt({0, 0});
+        return touched != nullptr && touched->PathEndsWith("VideoPlaceholder/Canvas/Curtain");
+    }
 };
 
 TEST_F(RewardedVideoTest, TheCardTakesEveryTouchAndRewardsOnceWhenItEnds) {
