@@ -4,6 +4,9 @@ namespace Vesperlock::inline General::inline Presenters {
 
 void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddFrameworkTypes(types);
+    AddHelperTypes(types);
+    AddLoadingTypes(types);
+    AddMapTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -11,5 +11,8 @@ void AddPresenterTypes(Engine::TypeRegistry& types);
 
 // Its groups, each in a file beside the views it lists.
 void AddFrameworkTypes(Engine::TypeRegistry& types);
+void AddHelperTypes(Engine::TypeRegistry& types);
+void AddLoadingTypes(Engine::TypeRegistry& types);
+void AddMapTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters
