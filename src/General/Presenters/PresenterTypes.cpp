@@ -7,6 +7,7 @@ void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddHelperTypes(types);
     AddLoadingTypes(types);
     AddMapTypes(types);
+    AddHudTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -14,5 +14,6 @@ void AddFrameworkTypes(Engine::TypeRegistry& types);
 void AddHelperTypes(Engine::TypeRegistry& types);
 void AddLoadingTypes(Engine::TypeRegistry& types);
 void AddMapTypes(Engine::TypeRegistry& types);
+void AddHudTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters
