@@ -8,6 +8,7 @@ void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddLoadingTypes(types);
     AddMapTypes(types);
     AddHudTypes(types);
+    AddElementTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -15,5 +15,6 @@ void AddHelperTypes(Engine::TypeRegistry& types);
 void AddLoadingTypes(Engine::TypeRegistry& types);
 void AddMapTypes(Engine::TypeRegistry& types);
 void AddHudTypes(Engine::TypeRegistry& types);
+void AddElementTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -11,6 +11,10 @@ void PlaySound(int audioRecordId, float delay) {
     SignalsManager::Instance().Send(PlaySoundSignal{.AudioRecordId = audioRecordId, .Delay = delay});
 }
 
+void ShowItemInfo(int itemId) {
+    SignalsManager::Instance().Send(ShowItemInfoDialogSignal{.ItemId = itemId});
+}
+
 void ShowRefusal(const ErrorData& error) {
     SignalsManager::Instance().Send(ShowNotificationDialogSignal{.Icon = error.Icon(), .Message = error.ToString()});
 }

@@ -10,6 +10,8 @@ namespace Vesperlock::inline General::inline Presenters {
 /// At the record's own pitch.
 void PlaySound(int audioRecordId, float delay = 0);
 
+void ShowItemInfo(int itemId);
+
 /// Tells the player why a payment was refused.
 void ShowRefusal(const ErrorData& error);
 
