@@ -6,6 +6,7 @@
 #include "Engine/Text/TextField.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "General/Controllers/Api/InputListeners.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Data/TutorialAnchor.h"
 #include "Play/PlayTest.h"
@@ -15,6 +16,10 @@ namespace {
 
 using testing::HasSubstr;
 
+class Tappable final : public Engine::Component, public ITapListener {
+    void OnTap(Vector3 /*position*/) override {}
+};
+
 // A unit of the scene is 100 pixels, and the canvas's units are pixels.
 constexpr std::string_view Startup = R"(
 - {name: Rules, SignalsManager: {}, SessionsCollection: {}, TutorialPointsCollection: {}}
@@ -23,6 +28,7 @@ constexpr std::string_view Startup = R"(
 - {name: Well, position: [0, -6], BoxCollider: {size: [2, 2]}}
 - {name: Bucket, position: [0, -6, -1], BoxCollider: {}}
 - {name: Coin, position: [0, -6, 1], BoxCollider: {}}
+- {name: Mist, position: [0, -6, -2], BoxCollider: {size: [9, 9]}}
 - {name: Moon, position: [0, 30], BoxCollider: {}}
 - {name: Mouse, position: [0, 6], BoxCollider: {size: [0.5, 0.5]}}
 - name: Screen
@@ -64,6 +70,9 @@ protected:
         Engine::Gestures::Current().LeaveToInterface<Engine::Image>();
         for (Engine::Button* button : Engine::World::Current().FindComponents<Engine::Button>()) {
             button->OnClick.Add(button, [this, button] { Clicks.push_back(button->Owner().Path()); });
+        }
+        for (const char* name : {"Well", "Bucket", "Coin"}) {
+            Engine::World::Current().Find(name)->AddComponent<Tappable>();
         }
         Engine::Input& input = Engine::Input::Current();
         input.OnTouch.Add(&input, [this](const Engine::Touch& touch) { Touches.push_back(touch); });

@@ -9,6 +9,14 @@
 #include "General/Systems/PreloadSystem.h"
 
 namespace Vesperlock::Playtest {
+namespace {
+
+/// Null when the start-up scene has no blackboards.
+const GameSessionData* Session() {
+    return SessionsCollection::HasInstance() ? &GameSessionData::Current() : nullptr;
+}
+
+} // namespace
 
 GameWatch::GameWatch() : _isStarting(Engine::World::Current().FindComponent<PreloadSystem>() != nullptr) {
     if (SignalsManager::HasInstance()) {
@@ -17,10 +25,6 @@ GameWatch::GameWatch() : _isStarting(Engine::World::Current().FindComponent<Prel
         signals.AddListener<BeginLocationLoadingSignal>(this, [this](auto) { _isSwitching = true; });
         signals.AddListener<LocationPlayingSignal>(this, [this](auto) { _isSwitching = false; });
     }
-}
-
-const GameSessionData* GameWatch::Session() {
-    return SessionsCollection::HasInstance() ? &GameSessionData::Current() : nullptr;
 }
 
 std::string_view GameWatch::InputObstacle() const {

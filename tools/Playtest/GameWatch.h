@@ -4,19 +4,12 @@
 
 #include <string_view>
 
-namespace Vesperlock::inline General::inline Data {
-class GameSessionData;
-}
-
 namespace Vesperlock::Playtest {
 
 /// Follows the running game from its start-up scene on, and tells what keeps the player waiting.
 class GameWatch final : public Engine::Object {
 public:
     GameWatch();
-
-    /// Null when the start-up scene has no blackboards.
-    static const GameSessionData* Session();
 
     /// At the start, and from a change of location until play there begins.
     bool IsLoading() const { return _isStarting || _isSwitching; }

@@ -7,8 +7,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Graphic.h"
-#include "General/Data/GameSessionData.h"
-#include "Playtest/GameWatch.h"
+#include "General/Controllers/Api/InputListeners.h"
 #include "Playtest/Sight.h"
 
 #include <algorithm>
@@ -66,11 +65,11 @@ std::string InterfaceObstacle(SceneObject& target, Vector2 point) {
     return IsHitOn(target, *hit, point) ? "" : CoveredBy(*hit);
 }
 
-/// Those only mark where a tutorial lets touches through.
-bool IsRestriction(const Engine::Collider* collider) {
-    const GameSessionData* session = GameWatch::Session();
-    return session != nullptr && std::ranges::any_of(session->InputRestrictionColliders(),
-                                                     [&](const auto& listed) { return listed.Get() == collider; });
+/// Whether a kind of touch that is meant for one object would go to another listener if `nearer` were hit first.
+template <class... Listeners>
+bool Intercepts(const SceneObject& nearer, const SceneObject& meant) {
+    const auto differ = [](const auto* one, const auto* other) { return one && other && one != other; };
+    return (differ(nearer.FindComponentInParents<Listeners>(), meant.FindComponentInParents<Listeners>()) || ...);
 }
 
 std::string SceneObstacle(SceneObject& target, const Engine::Camera& camera, Vector2 point) {
@@ -82,16 +81,16 @@ std::string SceneObstacle(SceneObject& target, const Engine::Camera& camera, Vec
         return "";
     }
     std::array<Engine::Collider*, 8> buffer{};
-    const SceneObject* cover = nullptr;
-    for (const auto* hit : Engine::Physics::CollidersAt(camera.ScreenToWorld(point), camera.Layers(), buffer)) {
-        if (hit->Owner().IsWithin(target)) {
-            return cover != nullptr ? CoveredBy(*cover) : "";
-        }
-        if (cover == nullptr && !IsRestriction(hit)) {
-            cover = &hit->Owner();
-        }
+    const auto hits = Engine::Physics::CollidersAt(camera.ScreenToWorld(point), camera.Layers(), buffer);
+    const auto own = std::ranges::find_if(hits, [&](const auto* hit) { return hit->Owner().IsWithin(target); });
+    if (own == hits.end()) {
+        return "takes no touches";
     }
-    return "takes no touches";
+    const auto cover = std::find_if(hits.begin(), own, [&](const auto* hit) {
+        return Intercepts<ITapListener, IBeginTapListener, IDragListener, ISwipeListener>(hit->Owner(),
+                                                                                          (*own)->Owner());
+    });
+    return cover != own ? CoveredBy((*cover)->Owner()) : "";
 }
 
 } // namespace

@@ -20,13 +20,9 @@ public:
     Rect SafeArea() const { return _safeArea.value_or(Rect{.Size = _size}); }
     void SetSafeArea(std::optional<Rect> area) { _safeArea = area; }
 
-    float Dpi() const { return _dpi; }
-    void SetDpi(float dpi) { _dpi = dpi; }
-
 private:
     Vector2Int _size{1080, 1920};
     std::optional<Rect> _safeArea;
-    float _dpi = 400;
 };
 
 } // namespace Vesperlock::Engine
