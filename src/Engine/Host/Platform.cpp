@@ -33,7 +33,7 @@ std::string DataFolder(const std::string& title) {
     if (!folder) {
         throw FatalError("There is no folder to keep the saved game in: {}", SDL_GetError());
     }
-    return folder.get();
+    return std::filesystem::path(folder.get()).parent_path(); // Without the closing separator.
 }
 
 std::string Language() {
