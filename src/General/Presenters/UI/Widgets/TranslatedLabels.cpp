@@ -27,6 +27,9 @@ void LabelPresenter::OnDisable() {
 }
 
 void LabelPresenter::Redraw() const {
+    if (_translationTerm.empty()) {
+        return; // A label without a term is the code's to fill, so a language change leaves it alone.
+    }
     Owner().GetComponent<Engine::Label>().SetText(Engine::Localization::Format(_translationTerm));
 }
 
