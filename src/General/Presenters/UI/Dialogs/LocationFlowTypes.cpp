@@ -2,12 +2,15 @@
 #include "General/Presenters/PresenterTypes.h"
 #include "General/Presenters/UI/Dialogs/FailDialogPresenter.h"
 #include "General/Presenters/UI/Dialogs/LocationDialogPresenter.h"
+#include "General/Presenters/UI/Dialogs/PauseDialogPresenter.h"
 #include "General/Presenters/UI/Dialogs/SuccessDialogPresenter.h"
+#include "General/Presenters/UI/Dialogs/TimeoutDialogPresenter.h"
 
 namespace Vesperlock::inline General::inline Presenters {
 
 void AddLocationFlowTypes(Engine::TypeRegistry& types) {
     types.Add<LocationDialogPresenter, SuccessDialogPresenter, FailDialogPresenter>();
+    types.Add<TimeoutDialogPresenter, PauseDialogPresenter>();
 }
 
 } // namespace Vesperlock::inline General::inline Presenters
