@@ -2,6 +2,7 @@
 #include "General/Presenters/PresenterTypes.h"
 #include "General/Presenters/UI/Dialogs/FailDialogPresenter.h"
 #include "General/Presenters/UI/Dialogs/LocationDialogPresenter.h"
+#include "General/Presenters/UI/Dialogs/MonsterFightDialogPresenter.h"
 #include "General/Presenters/UI/Dialogs/PauseDialogPresenter.h"
 #include "General/Presenters/UI/Dialogs/SuccessDialogPresenter.h"
 #include "General/Presenters/UI/Dialogs/TimeoutDialogPresenter.h"
@@ -9,8 +10,8 @@
 namespace Vesperlock::inline General::inline Presenters {
 
 void AddLocationFlowTypes(Engine::TypeRegistry& types) {
-    types.Add<LocationDialogPresenter, SuccessDialogPresenter, FailDialogPresenter>();
-    types.Add<TimeoutDialogPresenter, PauseDialogPresenter>();
+    types.Add<LocationDialogPresenter, MonsterFightDialogPresenter, SuccessDialogPresenter>();
+    types.Add<FailDialogPresenter, TimeoutDialogPresenter, PauseDialogPresenter>();
 }
 
 } // namespace Vesperlock::inline General::inline Presenters
