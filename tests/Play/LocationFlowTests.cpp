@@ -1,13 +1,19 @@
 #include "Engine/Content/TypeRegistry.h"
+#include "Engine/Core/World.h"
 #include "General/Data/Collections/DropCollection.h"
+#include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
+#include "General/Data/Items/ItemData.h"
 #include "General/Data/MonsterData.h"
+#include "General/Presenters/UI/Elements/ItemElements.h"
 #include "General/Signals/Locations/LocationSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
 #include "MonsterFight/Data/MonsterFightSessionData.h"
 #include "Play/PlayTest.h"
+
+#include <algorithm>
 
 namespace Vesperlock::Tests {
 namespace {
@@ -60,6 +66,23 @@ protected:
         DropCollection::Instance().Grant(201, 2, "Found");
     }
 
+    /// The ids of the items that a dialog lists as possible drop, from left to right.
+    static std::vector<int> ListedDrop(std::string_view dialog) {
+        std::vector<const DropItemPresenter*> elements;
+        for (const DropItemPresenter* element : Engine::World::Current().FindComponents<DropItemPresenter>()) {
+            if (element->Owner().Path().starts_with(dialog)) {
+                elements.push_back(element);
+            }
+        }
+        std::ranges::sort(elements, {}, [](const DropItemPresenter* element) { return element->Position().x; });
+        std::vector<int> ids;
+        ids.reserve(elements.size());
+        for (const DropItemPresenter* element : elements) {
+            ids.push_back(element->Data()->Id());
+        }
+        return ids;
+    }
+
     std::string RunOutOfTime() {
         Parlour().SetTimer(0.5f);
         return Run("wait 1\n idle\n texts");
@@ -100,6 +123,31 @@ TEST_F(LocationFlowTest, AWinShowsTheDropAndGoesHomeWithItStillPending) {
     EXPECT_THAT(Run("tap Continue\n idle\n state"), HasSubstr("location: Map (901)\nholds: none"));
     EXPECT_EQ(DropCollection::Instance().RecordsCount(), 2);
     EXPECT_EQ(Parlour().Progress(), 1);
+}
+
+TEST_F(LocationFlowTest, TheCardsListWhatMayDropTheLikeliestFirst) {
+    LocationData& fight = LocationsCollection::Instance().GetLocationById(908);
+    for (const LocationData* location : {&Parlour(), &fight}) {
+        for (const int itemId : location->DropItems()) {
+            ItemsCollection::Instance().Require(itemId).SetDropChance(0);
+        }
+    }
+    ASSERT_GE(Parlour().DropItems().size(), 3U);
+    const std::vector<int> drop(Parlour().DropItems().begin(), Parlour().DropItems().begin() + 3);
+    const std::pair<float, ItemDropGroup> chances[] = {
+        {0.2f, ItemDropGroup::Default}, {0.9f, ItemDropGroup::Collection}, {0.7f, ItemDropGroup::NoDrop}};
+    for (size_t i = 0; i < drop.size(); ++i) {
+        ItemsCollection::Instance().Require(drop[i]).SetDropChance(chances[i].first);
+        ItemsCollection::Instance().Require(drop[i]).SetDropGroup(chances[i].second);
+        fight.AddDropItem(drop[i]);
+    }
+
+    Send(ShowLocationDialogSignal{.LocationId = ParlourId});
+    EXPECT_EQ(ListedDrop("Location Dialog"), (std::vector{drop[1], drop[0]}));
+    // A monster's card lists what it may drop whatever the group.
+    Run("tap Close\n idle");
+    Send(ShowMonsterFightDialogSignal{.MonsterId = 1051});
+    EXPECT_EQ(ListedDrop("Monster Fight Dialog"), (std::vector{drop[1], drop[2], drop[0]}));
 }
 
 TEST_F(LocationFlowTest, TheCardShowsAHintsModeOnlyWhereTheLocationHasOne) {
