@@ -7,6 +7,7 @@
 #include "General/Data/Items/ItemData.h"
 #include "General/Data/MonsterData.h"
 #include "General/Presenters/UI/Elements/ItemElements.h"
+#include "General/Signals/GameSignals.h"
 #include "General/Signals/Locations/LocationSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
@@ -100,6 +101,11 @@ TEST_F(LocationFlowTest, PlayPaysTheEnergyAndGoesIntoTheLocation) {
     EXPECT_THAT(Run("state"), HasSubstr("item Energy (103): 52\n"));
     EXPECT_THAT(Run("idle\n state"), HasSubstr("location: Parlour (902)\nholds: none\n"));
     EXPECT_THAT(Run("texts"), Not(HasSubstr("Granny's Parlour")));
+}
+
+TEST_F(LocationFlowTest, ATitleThatTheCardSetsOutlastsAChangeOfTheProfile) {
+    Send(ShowLocationDialogSignal{.LocationId = ParlourId});
+    EXPECT_THAT(Send(ProfileModifiedSignal{.WearChanged = true}), HasSubstr("\"Granny's Parlour\""));
 }
 
 TEST_F(LocationFlowTest, ARefusedPriceIsExplainedAndTheCardStaysOpen) {
