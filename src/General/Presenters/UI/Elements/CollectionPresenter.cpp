@@ -108,8 +108,11 @@ Engine::Routine CollectionPresenter::CombineInstructions(CollectionData& collect
     _combineButton->SetInteractable(false);
     _resultAnimator->SetTrigger("Combine");
     const ItemRequirementList& parts = collection.Parts();
-    for (size_t i = 0; i < parts.size() && i < _animationPartsImages.size(); ++i) {
-        _animationPartsImages[i]->SetSprite(parts[i]->Item().Icon());
+    for (size_t i = 0; i < _animationPartsImages.size(); ++i) {
+        _animationPartsImages[i]->SetEnabled(i < parts.size());
+        if (i < parts.size()) {
+            _animationPartsImages[i]->SetSprite(parts[i]->Item().Icon());
+        }
     }
     PlaySound(_combineAudioRecordId);
     co_await Seconds(CombineDuration);
