@@ -129,7 +129,7 @@ TEST_F(ContentDialogsTest, ACombineSpendsThePartsAndGrantsTheResultEvenWhenItsCa
     Run("give 311 1\n give 312 1\n give 313 1\n give 145 1");
     Open(ShowCollectionsDialogSignal{});
     // Its parts are all found, so it comes first.
-    Run("tap \"Collection #10074036/Combine\"");
+    Run("tap UI.Collections.Combine#10074036");
     Run("drag \"Collection #10074036/Panel/Name\" 540,100\n drag 540,1500 540,100");
     ASSERT_THAT(Run("texts"), Not(HasSubstr("Collection #10074036")));
     Run("idle");
@@ -146,6 +146,9 @@ TEST_F(ContentDialogsTest, ACombineSpendsThePartsAndGrantsTheResultEvenWhenItsCa
     Run("tap \"Collection #10074036/Combine\"\n idle");
     EXPECT_THAT(Run("texts"), HasSubstr("Brass Cap: you need 1 and have 0."));
     EXPECT_THAT(Events(), ElementsAre());
+
+    RestartGame();
+    EXPECT_EQ(CollectionsCollection::Instance().GetCollectionById(GuardLampId)->CollectedTimes(), 1);
 }
 
 TEST_F(ContentDialogsTest, TheInventoryFiltersByCategoryFollowsTheLanguageAndUsesFood) {
