@@ -84,6 +84,9 @@ TEST_F(ContentDialogsTest, AQuestIsAcceptedThenItsRewardCollectedAndTheSaveKeeps
     RestartGame();
     Open(ShowQuestDialogSignal{.QuestId = SpareKeyQuestId});
     EXPECT_THAT(Run("texts"), HasSubstr("Confirm/Label: \"Show the way\""));
+    ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("ru");
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Где искать: Бабушкина гостиная"), HasSubstr("Куда идти?")));
+    ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("en");
     Run("tap Confirm\n idle");
     EXPECT_EQ(Quest(SpareKeyQuestId).State(), QuestState::Accepted);
 
@@ -152,6 +155,10 @@ TEST_F(ContentDialogsTest, ACombineSpendsThePartsAndGrantsTheResultEvenWhenItsCa
 }
 
 TEST_F(ContentDialogsTest, TheInventoryFiltersByCategoryFollowsTheLanguageAndUsesFood) {
+    Open(ShowItemInfoDialogSignal{.ItemId = TeaId});
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Continue/Label"), Not(HasSubstr("Use/Label"))));
+    Run("tap Continue\n idle");
+
     Open(ShowInventoryDialogSignal{.FilterCategoryId = 2});
     EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Category: \"Boosters\""), HasSubstr("Compass"),
                                     Not(HasSubstr("Mint Tea")), Not(HasSubstr("Nothing here yet"))));
