@@ -154,6 +154,18 @@ TEST_F(ContentDialogsTest, ACombineSpendsThePartsAndGrantsTheResultEvenWhenItsCa
     EXPECT_EQ(CollectionsCollection::Instance().GetCollectionById(GuardLampId)->CollectedTimes(), 1);
 }
 
+TEST_F(ContentDialogsTest, AnItemSaysWhereItDropsAndWhichCollectionsTakeOrMakeIt) {
+    const std::pair<int, std::string_view> cases[] = {
+        {312, "Polished with the corner of a shawl.\\n\\nTurns up in:\\n- Library\\nGoes into:\\n- Guard Lamp\\n"},
+        {310, "nobody in Vesperlock loses the way home.\\n\\nPut together from:\\n- Guard Lamp\\n"},
+    };
+    for (const auto& [item, description] : cases) {
+        Open(ShowItemInfoDialogSignal{.ItemId = item});
+        EXPECT_THAT(Run("texts"), HasSubstr(std::string(description) + "\""));
+        Run("tap Continue\n idle");
+    }
+}
+
 TEST_F(ContentDialogsTest, TheInventoryFiltersByCategoryFollowsTheLanguageAndUsesFood) {
     Open(ShowItemInfoDialogSignal{.ItemId = TeaId});
     EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Continue/Label"), Not(HasSubstr("Use/Label"))));

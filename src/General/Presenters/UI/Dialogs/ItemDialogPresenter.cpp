@@ -91,10 +91,7 @@ void ItemDialogPresenter::WriteTexts() {
     if (!item.DropLocations().empty()) {
         _stringBuilder += Engine::Localization::Translate(_locationsTerm) + "\n";
         for (const int locationId : item.DropLocations()) {
-            _stringBuilder +=
-                "- " +
-                Engine::Localization::Translate(LocationsCollection::Instance().GetLocationById(locationId).Name()) +
-                "\n";
+            AppendEntry(LocationsCollection::Instance().GetLocationById(locationId).Name());
         }
     }
     CollectionsCollection::Instance().GetCollectionsByItemId(item.Id(), _collections);
@@ -110,8 +107,12 @@ void ItemDialogPresenter::AppendNames(std::string_view headingTerm) {
     }
     _stringBuilder += Engine::Localization::Translate(headingTerm) + "\n";
     for (const CollectionData* collection : _collections) {
-        _stringBuilder += "- " + Engine::Localization::Translate(collection->Name()) + "\n";
+        AppendEntry(collection->Name());
     }
+}
+
+void ItemDialogPresenter::AppendEntry(std::string_view term) {
+    _stringBuilder += "- " + Engine::Localization::Translate(term) + "\n";
 }
 
 } // namespace Vesperlock::inline General::inline Presenters::inline UI::inline Dialogs

@@ -44,6 +44,7 @@ private:
     /// The texts that are built rather than translated from one term.
     void WriteTexts();
     void AppendNames(std::string_view headingTerm);
+    void AppendEntry(std::string_view term);
 
     Engine::Handle<Engine::Image> _iconImage;
     Engine::Handle<LabelPresenter> _titleLabel;
