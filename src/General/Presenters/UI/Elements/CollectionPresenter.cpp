@@ -47,6 +47,10 @@ void CollectionPresenter::Describe(Engine::Schema<CollectionPresenter>& schema) 
 
 void CollectionPresenter::OnWake() {
     rewardPanelPresenter->Initialize();
+    // A card from the panel's pool gets its first collection before it wakes, when its rewards could not be laid out.
+    if (Data() != nullptr) {
+        ListRewards(*rewardPanelPresenter, Data()->Rewards());
+    }
 }
 
 void CollectionPresenter::OnDataChanged() {
