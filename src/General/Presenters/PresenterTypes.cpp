@@ -10,6 +10,7 @@ void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddHudTypes(types);
     AddElementTypes(types);
     AddLocationFlowTypes(types);
+    AddContentDialogTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

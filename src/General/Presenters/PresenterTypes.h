@@ -17,5 +17,6 @@ void AddMapTypes(Engine::TypeRegistry& types);
 void AddHudTypes(Engine::TypeRegistry& types);
 void AddElementTypes(Engine::TypeRegistry& types);
 void AddLocationFlowTypes(Engine::TypeRegistry& types);
+void AddContentDialogTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters

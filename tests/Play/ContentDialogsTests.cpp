@@ -1,0 +1,209 @@
+#include "General/Data/Collections/BuildingsCollection.h"
+#include "General/Data/Collections/CollectionsCollection.h"
+#include "General/Data/Collections/DropCollection.h"
+#include "General/Data/Collections/ItemsCollection.h"
+#include "General/Data/Collections/ProfilesCollection.h"
+#include "General/Data/Collections/QuestsCollection.h"
+#include "General/Data/GameSessionData.h"
+#include "General/Signals/EconomySignals.h"
+#include "General/Signals/SceneSignals.h"
+#include "General/Signals/SignalsManager.h"
+#include "General/Signals/UserInterface/DialogSignals.h"
+#include "Play/PlayTest.h"
+
+namespace Vesperlock::Tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int LibraryId = 802;
+constexpr int ConservatoryId = 803;
+constexpr int LibraryKeyId = 201;
+constexpr int SpareKeyQuestId = 601;
+constexpr int FirstLightQuestId = 604;
+constexpr int GuardLampId = 10074036;
+constexpr int TeaId = 121;
+
+/// The shipped game on the map, whose dialogs are opened by their signals and then played by touches. What the dialogs
+/// send and the grants they create are written down as they happen, before anything on the map can credit them.
+class ContentDialogsTest : public PlayTest {
+protected:
+    void SetUp() override { Start(); }
+
+    void Start() {
+        Run("idle");
+        auto& bus = SignalsManager::Instance();
+        bus.AddListener<ShowActorSignal>(&_listener, [this](auto signal) { Log("show actor {}", signal.ActorId); });
+        bus.AddListener<HideActorSignal>(&_listener, [this](auto signal) { Log("hide actor {}", signal.ActorId); });
+        bus.AddListener<RepairBuildingSignal>(&_listener, [this](auto signal) { Log("repair {}", signal.BuildingId); });
+        bus.AddListener<CollectionCombinedSignal>(&_listener,
+                                                  [this](auto signal) { Log("combined {}", signal.CollectionId); });
+        DropCollection::Instance().OnAnyRecordAdded.Add(&_listener, [this](const DropData* drop) {
+            Log("grant {} x{}{}", drop->ItemId, drop->Count, drop->SupportSilentCollecting ? " silently" : "");
+        });
+    }
+
+    void RestartGame() {
+        Game().Restart();
+        Start();
+    }
+
+    template <class Signal>
+    void Open(Signal signal) {
+        SignalsManager::Instance().Send(std::move(signal));
+        Run("idle");
+    }
+
+    static ItemData& Item(int id) { return *ItemsCollection::Instance().GetItemById(id); }
+    static QuestData& Quest(int id) { return *QuestsCollection::Instance().GetQuestById(id); }
+    static BuildingData& Building(int id) { return *BuildingsCollection::Instance().GetBuildingById(id); }
+
+    /// What happened since the last call.
+    std::vector<std::string> Events() { return std::exchange(_events, {}); }
+
+private:
+    template <class... Args>
+    void Log(fmt::format_string<Args...> format, Args&&... args) {
+        _events.push_back(fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    Engine::Object _listener;
+    std::vector<std::string> _events;
+};
+
+TEST_F(ContentDialogsTest, AQuestIsAcceptedThenItsRewardCollectedAndTheSaveKeepsItsState) {
+    Open(ActivateQuestSignal{.QuestId = SpareKeyQuestId});
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("The Spare Key"), HasSubstr("Where to look: Granny's Parlour"),
+                                    HasSubstr("Confirm/Label: \"I'll do it\"")));
+    Run("tap Confirm\n idle");
+    EXPECT_EQ(Quest(SpareKeyQuestId).State(), QuestState::Accepted);
+    EXPECT_THAT(Events(), ElementsAre("show actor 1001", "hide actor 1001"));
+
+    RestartGame();
+    Open(ShowQuestDialogSignal{.QuestId = SpareKeyQuestId});
+    EXPECT_THAT(Run("texts"), HasSubstr("Confirm/Label: \"Show the way\""));
+    ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("ru");
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Где искать: Бабушкина гостиная"), HasSubstr("Куда идти?")));
+    ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("en");
+    Run("tap Confirm\n idle");
+    EXPECT_EQ(Quest(SpareKeyQuestId).State(), QuestState::Accepted);
+
+    // The map's library would do this at the end of its repair.
+    Building(LibraryId).SetState(BuildingState::Normal);
+    Run("give LibraryKey 1\n idle");
+    ASSERT_EQ(Quest(SpareKeyQuestId).State(), QuestState::Completed);
+    EXPECT_THAT(Run("texts"), HasSubstr("Confirm/Label: \"Collect\""));
+    Events();
+    Run("tap Confirm\n idle");
+    EXPECT_EQ(Quest(SpareKeyQuestId).State(), QuestState::Closed);
+    EXPECT_THAT(Events(), ElementsAre("grant 104 x40", "grant 101 x60", "grant 121 x1", "hide actor 1001"));
+
+    RestartGame();
+    EXPECT_EQ(Quest(SpareKeyQuestId).State(), QuestState::Closed);
+}
+
+TEST_F(ContentDialogsTest, ARepairIsPaidOnceAndARefusalPaysNothingAndSaysWhy) {
+    Run("give LibraryKey 2");
+    Open(ShowRepairBuildingDialogSignal{.BuildingId = LibraryId});
+    EXPECT_THAT(Run("tree"), HasSubstr("Arrow"));
+    Run("tap Repair\n idle");
+    EXPECT_THAT(Events(), ElementsAre("repair 802"));
+    EXPECT_EQ(Item(LibraryKeyId).Count(), 1);
+
+    // The library is still destroyed while the map plays its repair.
+    Open(ShowRepairBuildingDialogSignal{.BuildingId = LibraryId});
+    Run("tap Repair\n idle");
+    EXPECT_THAT(Events(), ElementsAre());
+    EXPECT_EQ(Item(LibraryKeyId).Count(), 1);
+
+    Open(ShowRepairBuildingDialogSignal{.BuildingId = ConservatoryId});
+    EXPECT_THAT(Run("tree"), Not(HasSubstr("Arrow")));
+    Run("tap Repair\n idle");
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("This waits for the quest “Room to Grow”"),
+                                    HasSubstr("Repair Dialog/Dialog/Body/Repair/Label")));
+    EXPECT_THAT(Events(), ElementsAre());
+    EXPECT_EQ(Item(101).Count(), 300);
+}
+
+TEST_F(ContentDialogsTest, ACombineSpendsThePartsAndGrantsTheResultEvenWhenItsCardIsScrolledAway) {
+    Quest(FirstLightQuestId).SetState(QuestState::Accepted);
+    Run("give 311 1\n give 312 1\n give 313 1\n give 145 1");
+    Open(ShowCollectionsDialogSignal{});
+    // Its parts are all found, so it comes first.
+    Run("tap UI.Collections.Combine#10074036");
+    Run("drag \"Collection #10074036/Panel/Name\" 540,100\n drag 540,1500 540,100");
+    ASSERT_THAT(Run("texts"), Not(HasSubstr("Collection #10074036")));
+    Run("idle");
+
+    EXPECT_THAT(Events(), ElementsAre("grant 104 x40", "grant 101 x50", "grant 310 x1", "combined 10074036"));
+    for (const int part : {311, 312, 313, 145}) {
+        EXPECT_EQ(Item(part).Count(), 0) << part;
+    }
+    EXPECT_EQ(CollectionsCollection::Instance().GetCollectionById(GuardLampId)->CollectedTimes(), 1);
+    EXPECT_FALSE(GameSessionData::Current().Locked());
+    EXPECT_EQ(Run("texts"), "");
+
+    Open(ShowCollectionsDialogSignal{});
+    Run("tap \"Collection #10074036/Combine\"\n idle");
+    EXPECT_THAT(Run("texts"), HasSubstr("Brass Cap: you need 1 and have 0."));
+    EXPECT_THAT(Events(), ElementsAre());
+
+    RestartGame();
+    EXPECT_EQ(CollectionsCollection::Instance().GetCollectionById(GuardLampId)->CollectedTimes(), 1);
+}
+
+TEST_F(ContentDialogsTest, AnItemSaysWhereItDropsAndWhichCollectionsTakeOrMakeIt) {
+    const std::pair<int, std::string_view> cases[] = {
+        {312, "Polished with the corner of a shawl.\\n\\nTurns up in:\\n- Library\\nGoes into:\\n- Guard Lamp\\n"},
+        {310, "nobody in Vesperlock loses the way home.\\n\\nPut together from:\\n- Guard Lamp\\n"},
+    };
+    for (const auto& [item, description] : cases) {
+        Open(ShowItemInfoDialogSignal{.ItemId = item});
+        EXPECT_THAT(Run("texts"), HasSubstr(std::string(description) + "\""));
+        Run("tap Continue\n idle");
+    }
+}
+
+TEST_F(ContentDialogsTest, TheInventoryFiltersByCategoryFollowsTheLanguageAndUsesFood) {
+    Open(ShowItemInfoDialogSignal{.ItemId = TeaId});
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Continue/Label"), Not(HasSubstr("Use/Label"))));
+    Run("tap Continue\n idle");
+
+    Open(ShowInventoryDialogSignal{.FilterCategoryId = 2});
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Category: \"Boosters\""), HasSubstr("Compass"),
+                                    Not(HasSubstr("Mint Tea")), Not(HasSubstr("Nothing here yet"))));
+    Run("tap Food");
+    EXPECT_THAT(Run("texts"),
+                AllOf(HasSubstr("Category: \"Food\""), HasSubstr("Nothing here yet"), Not(HasSubstr("Compass"))));
+
+    Run("give Tea 2\n tap Boosters\n tap Food");
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Inventory Item #121/Name: \"Mint Tea\""), HasSubstr("x2"),
+                                    Not(HasSubstr("Nothing here yet"))));
+    ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("ru");
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Inventory Item #121/Name: \"Мятный чай\""), HasSubstr("Еда")));
+    ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("en");
+
+    Run("tap \"Inventory Item #121/Slot\"\n idle");
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Item Dialog/Dialog/Ribbon/Title: \"Mint Tea\""),
+                                    HasSubstr("In your satchel: 2"), HasSubstr("Use/Label")));
+    ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("ru");
+    EXPECT_THAT(Run("texts"), HasSubstr("В сумке: 2"));
+    ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("en");
+    Run("tap Use\n idle");
+    EXPECT_EQ(Item(TeaId).Count(), 1);
+    EXPECT_THAT(Events(), ElementsAre("grant 103 x10"));
+    EXPECT_EQ(Run("texts"), "");
+}
+
+TEST_F(ContentDialogsTest, AMonologueStandsItsActorBesideItUntilItIsRead) {
+    Open(ShowMonologueDialogSignal{.MessageTranslationTerm = "Quest.GuardLamp.LampWick.Line1", .ActorId = 1003});
+    EXPECT_THAT(Run("texts"), HasSubstr("I'm Ilse, the librarian."));
+    Run("tap Continue\n idle");
+    EXPECT_THAT(Events(), ElementsAre("show actor 1003", "hide actor 1003"));
+    EXPECT_EQ(Run("texts"), "");
+}
+
+} // namespace
+} // namespace Vesperlock::Tests
