@@ -87,8 +87,11 @@ TEST_F(ContentDialogsTest, AQuestIsAcceptedThenItsRewardCollectedAndTheSaveKeeps
     ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("ru");
     EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Где искать: Бабушкина гостиная"), HasSubstr("Куда идти?")));
     ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("en");
-    Run("tap Confirm\n idle");
+    Run("tap Confirm\n wait 2\n idle");
     EXPECT_EQ(Quest(SpareKeyQuestId).State(), QuestState::Accepted);
+    // The way leads to the card of the room where the key lies.
+    EXPECT_THAT(Run("texts"), HasSubstr("Location Dialog/Dialog/Ribbon/Title: \"Granny's Parlour\""));
+    Run("tap \"Location Dialog/Dialog/Close\"\n idle");
 
     // The map's library would do this at the end of its repair.
     Building(LibraryId).SetState(BuildingState::Normal);
