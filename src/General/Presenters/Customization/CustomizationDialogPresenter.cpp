@@ -52,8 +52,8 @@ void CustomizationDialogPresenter::OnGameLoaded() {
     HashSet<ItemData*> items;
     for (const int categoryId : _wearCategories) {
         ItemsCollection::Instance().GetItemsByCategory(categoryId, items);
-        for (ItemData* item : items) {
-            auto& wear = dynamic_cast<WearItemData&>(*item);
+        for (const ItemData* item : items) {
+            auto& wear = ItemsCollection::Instance().Require<WearItemData>(item->Id());
             _wearPresenters.Add(&_wearsPanelPresenter->AddElement(&wear, false));
         }
     }
