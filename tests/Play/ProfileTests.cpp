@@ -181,9 +181,10 @@ TEST_F(ProfileTest, TheLinksOfTheSettingsAndOfTheRatePromptOpenAndThePromptRepor
     EXPECT_THAT(results, ElementsAre(5, 0, 1, 0));
 }
 
-TEST_F(ProfileTest, TheNewLevelDialogCountsLevelsFromOne) {
-    Open<ShowNewLevelDialogSignal>();
-    EXPECT_THAT(Run("texts"), HasSubstr(R"(Star/Level: "1")"));
+TEST_F(ProfileTest, ANewLevelIsAnnouncedCountedFromOne) {
+    Run("idle\n give Experience 500\n idle");
+    ASSERT_EQ(Profile().Level(), 1);
+    EXPECT_THAT(Run("texts"), HasSubstr(R"(Star/Level: "2")"));
     Run("tap Continue\n idle");
     EXPECT_THAT(Run("texts"), Not(HasSubstr("Star/Level")));
 }

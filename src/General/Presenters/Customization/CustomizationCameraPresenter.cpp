@@ -1,6 +1,7 @@
 #include "General/Presenters/Customization/CustomizationCameraPresenter.h"
 
 #include "Engine/Content/Schema.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/GraphicsContext.h"
 #include "Engine/Render/RenderTexture.h"
@@ -13,8 +14,6 @@ namespace Vesperlock::inline General::inline Presenters::inline Customization {
 void CustomizationCameraPresenter::Describe(Engine::Schema<CustomizationCameraPresenter>& schema) {
     schema.Field("camera", &CustomizationCameraPresenter::_camera);
     schema.Field("avatarSize", &CustomizationCameraPresenter::_avatarSize).AtLeast(0.01);
-    schema.Expect("a camera that draws into a texture",
-                  [](const CustomizationCameraPresenter& self) { return self._camera->TargetTexture() != nullptr; });
 }
 
 void CustomizationCameraPresenter::OnWake() {
@@ -51,7 +50,11 @@ Routine CustomizationCameraPresenter::RenderAvatarInstructions() {
 }
 
 void CustomizationCameraPresenter::Render() const {
-    const Engine::Picture picture = Engine::GraphicsContext::Read(*_camera->TargetTexture());
+    const Engine::RenderTexture* texture = _camera->TargetTexture();
+    if (texture == nullptr) {
+        throw Engine::Error("The avatar camera draws into no texture");
+    }
+    const Engine::Picture picture = Engine::GraphicsContext::Read(*texture);
     Engine::DataFile("avatar.jpg").Replace(picture.EncodeJpg());
 }
 
