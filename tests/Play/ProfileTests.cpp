@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ProfileTest, AHatPutOnAndTakenOffChangesThePictureAndOutlastsARestart) {
-    Run("give HatTopper 1");
+    Run("give HatTopper 1\n give HatCap 1");
     Open<ShowCustomizationDialogSignal>();
     const std::vector<uint8_t> bare = AvatarPicture();
 
@@ -69,6 +69,15 @@ TEST_F(ProfileTest, AHatPutOnAndTakenOffChangesThePictureAndOutlastsARestart) {
     EXPECT_THAT(Run("texts"), HasSubstr("Take off"));
     const std::vector<uint8_t> hatted = AvatarPicture();
     EXPECT_NE(hatted, bare);
+
+    // Another hat takes the place of the first.
+    Run("tap UI.Dialog.Customization.Wear#421\n idle");
+    EXPECT_EQ(Profile().WearHatItemId(), 421);
+    const std::string texts = Run("texts");
+    ASSERT_THAT(texts, HasSubstr("Take off"));
+    EXPECT_EQ(texts.find("Take off"), texts.rfind("Take off"));
+    EXPECT_NE(AvatarPicture(), hatted);
+    Run("tap UI.Dialog.Customization.Wear#422\n idle");
 
     Game().Restart();
     Open<ShowCustomizationDialogSignal>();
