@@ -2,6 +2,8 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/GraphicsContext.h"
 #include "Engine/Render/RenderTexture.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Services/Services.h"
 #include "General/Data/ProfileData.h"
 #include "General/Managers/CamerasManager.h"
@@ -54,6 +56,15 @@ protected:
         return Engine::World::Current().Find(box)->GetComponent<CheckboxPresenter>().Checked();
     }
 
+    /// The models of the dressed avatar, in the order they were placed.
+    static std::vector<std::string> AvatarModels() {
+        std::vector<std::string> models;
+        for (const auto& model : Engine::World::Current().Find("Avatar")->Children()) {
+            models.push_back(model->GetComponent<Engine::SpriteRenderer>().Sprite()->Name());
+        }
+        return models;
+    }
+
     static bool IsMuted(std::string_view source) {
         return Engine::World::Current().Find(source)->GetComponent<Engine::AudioSource>().Mute();
     }
@@ -103,12 +114,15 @@ TEST_F(ProfileTest, AnAvatarShowsOnlyWhatFitsItAndTheSlotsKeepTheRest) {
     Run("tap UI.Dialog.Customization.Wear#481\n idle");
     const std::vector<uint8_t> moustached = AvatarPicture();
     EXPECT_NE(moustached, man);
+    EXPECT_THAT(AvatarModels(), ElementsAre("avatar/body-male", "avatar/hair-tousled", "avatar/shirt-waistcoat",
+                                            "avatar/facehair-moustache"));
 
     // Round the end of the list, to the woman, who cannot wear the moustache but keeps it in its slot.
     Run("tap \"Next Avatar\"\n idle");
     EXPECT_EQ(Profile().Avatar(), Woman);
     EXPECT_EQ(Profile().WearFacehairItemId(), 481);
     EXPECT_EQ(AvatarPicture(), woman);
+    EXPECT_THAT(AvatarModels(), ElementsAre("avatar/body-female", "avatar/hair-braid", "avatar/shirt-cloak"));
     Run("tap UI.Dialog.Customization.SwitchAvatarLeft\n idle");
     EXPECT_EQ(AvatarPicture(), moustached);
 }
