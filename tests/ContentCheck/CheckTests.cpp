@@ -130,5 +130,18 @@ Second: !OfferData {id: 9003, name: Second, googlePlayProductId: pack} # which F
     ExpectTheMarkedFaults();
 }
 
+TEST_F(ContentCheckTest, FindsAvatarsWhoseDefaultsDoNotFitThem) {
+    Write("records/specimen.yaml", R"(
+Fits: !AvatarData {id: 9011, prefab: avatar/body-male, defHairItemId: 9013, defShirtItemId: 9014}
+Bald: !AvatarData {id: 9012, prefab: avatar/body-male, defHairItemId: 9013, defShirtItemId: 9014} # default hair
+Hair: !HairWearItemData {id: 9013, name: Item.HairSwept, avatarSpecificData: [{avatarId: 9011, prefab: avatar/hair-swept}]}
+Shirt: !ShirtWearItemData
+  id: 9014
+  name: Item.ShirtCoat
+  avatarSpecificData: [{avatarId: 9011, prefab: avatar/shirt-coat}, {avatarId: 9012, prefab: avatar/shirt-coat}]
+)");
+    ExpectTheMarkedFaults();
+}
+
 } // namespace
 } // namespace Vesperlock::Tests

@@ -66,4 +66,11 @@ void Hand::Type(std::string text) const {
     _driver.Step();
 }
 
+void Hand::Erase(int count) const {
+    for (int i = 0; i < count; ++i) {
+        Engine::Input::Current().PressBackspace();
+    }
+    _driver.Step();
+}
+
 } // namespace Vesperlock::Playtest

@@ -29,6 +29,8 @@ public:
 
     void PressBack() const;
     void Type(std::string text) const;
+    /// Backspace, `count` times in one frame.
+    void Erase(int count) const;
 
 private:
     Driver& _driver;

@@ -41,9 +41,13 @@ Services::Services()
 
 Services::~Services() = default;
 
-void Services::OpenLink(const std::string& url) const {
+bool Services::IsWebLink(std::string_view url) {
     const bool isWebAddress = url.starts_with("http://") || url.starts_with("https://");
-    if (!isWebAddress || std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; })) {
+    return isWebAddress && std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
+}
+
+void Services::OpenLink(const std::string& url) const {
+    if (!IsWebLink(url)) {
         throw Error("Only http and https links are opened, not '{}'", url);
     }
     Browser(url);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Vesperlock::Engine {
 
@@ -21,6 +22,8 @@ struct Services {
     Services& operator=(const Services&) = delete;
     ~Services();
 
+    /// An http or https address without spaces or control characters: what `OpenLink` lets through.
+    static bool IsWebLink(std::string_view url);
     /// Raises an error for anything but an http or https address.
     void OpenLink(const std::string& url) const;
 

@@ -11,6 +11,7 @@ void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddElementTypes(types);
     AddLocationFlowTypes(types);
     AddContentDialogTypes(types);
+    AddCustomizationTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

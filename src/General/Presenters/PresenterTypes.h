@@ -18,5 +18,6 @@ void AddHudTypes(Engine::TypeRegistry& types);
 void AddElementTypes(Engine::TypeRegistry& types);
 void AddLocationFlowTypes(Engine::TypeRegistry& types);
 void AddContentDialogTypes(Engine::TypeRegistry& types);
+void AddCustomizationTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -19,5 +19,7 @@ Rule CheckTexts;
 Rule CheckLabels;
 /// A completed purchase leads back to the offer that was bought.
 Rule CheckOffers;
+/// Each avatar fits its default hair and shirt.
+Rule CheckAvatars;
 
 } // namespace Vesperlock::ContentCheck

@@ -37,6 +37,17 @@ void Type(Call& call) {
     Hand(call.Game).Type(fmt::to_string(fmt::join(call.Arguments, " ")));
 }
 
+void Erase(Call& call) {
+    if (!Engine::Input::Current().IsTextWanted()) {
+        throw Engine::Error("no text field has the focus");
+    }
+    const int count = call.Arguments.empty() ? 1 : ReadInteger(call.Arguments[0]);
+    if (count < 1) {
+        throw Engine::Error("expected a count of at least 1");
+    }
+    Hand(call.Game).Erase(count);
+}
+
 } // namespace
 
 void AddInputCommands(CommandTable& table) {
@@ -45,6 +56,7 @@ void AddInputCommands(CommandTable& table) {
     table.push_back({"pinch FACTOR", Pinch});
     table.push_back({"back", Back});
     table.push_back({"type TEXT...", Type});
+    table.push_back({"erase [COUNT]", Erase});
 }
 
 } // namespace Vesperlock::Playtest
