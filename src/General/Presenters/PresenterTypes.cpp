@@ -9,6 +9,7 @@ void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddMapTypes(types);
     AddHudTypes(types);
     AddElementTypes(types);
+    AddOverlayTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -16,5 +16,6 @@ void AddLoadingTypes(Engine::TypeRegistry& types);
 void AddMapTypes(Engine::TypeRegistry& types);
 void AddHudTypes(Engine::TypeRegistry& types);
 void AddElementTypes(Engine::TypeRegistry& types);
+void AddOverlayTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -1,0 +1,149 @@
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/World.h"
+#include "Engine/Render/Camera.h"
+#include "General/Data/Audio/AudioRecordData.h"
+#include "General/Data/Collections/AudioRecordsCollection.h"
+#include "General/Data/Collections/BuildingsCollection.h"
+#include "General/Data/Collections/DropCollection.h"
+#include "General/Data/Collections/ItemsCollection.h"
+#include "General/Data/GameSessionData.h"
+#include "General/Managers/CamerasManager.h"
+#include "General/Signals/GameSignals.h"
+#include "General/Signals/SceneSignals.h"
+#include "General/Signals/SignalsManager.h"
+#include "General/Signals/UserInterface/DialogSignals.h"
+#include "Play/PlayTest.h"
+
+namespace Vesperlock::Tests {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int LibraryId = 802;
+constexpr int CoinsId = 101;
+constexpr int ExperienceId = 104;
+
+/// The shipped town, played by touches.
+class TownTest : public PlayTest {
+protected:
+    void SetUp() override { Run("idle"); }
+
+    static Vector3 CameraPosition() { return CamerasManager::Instance().SceneCamera().Transform().Position(); }
+    static int Count(int itemId) { return ItemsCollection::Instance().Require(itemId).Count(); }
+    static BuildingState LibraryState() { return BuildingsCollection::Instance().Require(LibraryId).State(); }
+    static int Pending() { return DropCollection::Instance().RecordsCount(); }
+
+    void RepairLibrary() { SignalsManager::Instance().Send(RepairBuildingSignal{.BuildingId = LibraryId}); }
+
+    /// Counts the repair dialogs asked for.
+    int& WatchRepairRequests() {
+        SignalsManager::Instance().AddListener<ShowRepairBuildingDialogSignal>(&Listener, [this](const auto&) { ++RepairRequests; });
+        return RepairRequests;
+    }
+
+    Engine::Object Listener;
+    int RepairRequests = 0;
+};
+
+TEST_F(TownTest, TheTownOpensWithItsOwnMusic) {
+    EXPECT_THAT(Run("state"), HasSubstr("location: Map (901)"));
+    const Engine::AudioClip* music = AudioRecordsCollection::Instance().GetRecordById(2001)->GetRandomClipVariation().Clip();
+    const auto sources = Engine::World::Current().FindComponents<Engine::AudioSource>();
+    EXPECT_TRUE(std::ranges::any_of(sources, [&](const Engine::AudioSource* source) {
+        return source->IsPlaying() && source->Loop() && source->Clip() == music;
+    }));
+}
+
+TEST_F(TownTest, ADragPansTheTownAndTheCameraCoastsOnWithinTheTown) {
+    const Vector3 start = CameraPosition();
+    Run("drag 600,1000 500,950");
+    const Vector3 released = CameraPosition();
+    EXPECT_GT(released.x, start.x);
+    EXPECT_LT(released.y, start.y);
+    Run("wait 0.5");
+    EXPECT_GT(CameraPosition().x, released.x) << "no inertia";
+
+    // However far it is flung, the camera never shows what lies beyond the town.
+    for (int i = 0; i < 4; ++i) {
+        Run("drag 900,1500 100,300");
+    }
+    Run("wait 2");
+    const Engine::Camera& camera = CamerasManager::Instance().SceneCamera();
+    const float halfWidth = camera.OrthographicSize() * camera.Aspect();
+    EXPECT_LE(CameraPosition().x + halfWidth, 12.0f + 1e-3f);
+    EXPECT_GE(CameraPosition().y - camera.OrthographicSize(), -12.8f - 1e-3f);
+}
+
+TEST_F(TownTest, APinchZoomsOut) {
+    const float close = CamerasManager::Instance().SceneCamera().OrthographicSize();
+    Run("pinch 0.5\n wait 0.5");
+    EXPECT_GT(CamerasManager::Instance().SceneCamera().OrthographicSize(), close + 1);
+}
+
+TEST_F(TownTest, GrannyWalksAndATapOnHerOpensHerQuest) {
+    EXPECT_THAT(Run("state"), HasSubstr("quest SpareKey (601): Intro"));
+    const Vector3 before = Engine::World::Current().Find("Granny/View")->Transform().Position();
+    Run("wait 1");
+    EXPECT_NE(Engine::World::Current().Find("Granny/View")->Transform().Position(), before);
+
+    Run("tap Map.Actor#1001\n wait 1");
+    EXPECT_THAT(Run("state"), HasSubstr("quest SpareKey (601): Active"));
+}
+
+TEST_F(TownTest, ARepairPlaysOnceItsRewardsFlyToTheirCountersAndARestartKeepsThem) {
+    const int& requests = WatchRepairRequests();
+    const int coins = Count(CoinsId);
+    const int experience = Count(ExperienceId);
+    RepairLibrary();
+    // Paid for already: while the effect plays, the ruin opens no second repair, and a second signal does nothing.
+    Run("tap Library/Destroyed");
+    RepairLibrary();
+    EXPECT_EQ(requests, 0);
+
+    Game().WaitUntil([] { return LibraryState() == BuildingState::Normal; }, "the library repaired");
+    EXPECT_EQ(Pending(), 2);
+    Run("idle");
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(Count(CoinsId), coins + 50);
+    EXPECT_EQ(Count(ExperienceId), experience + 30);
+    EXPECT_FALSE(Engine::World::Current().Find("Buildings/Library/Destroyed")->IsActive());
+
+    Game().Restart();
+    Run("idle");
+    EXPECT_EQ(LibraryState(), BuildingState::Normal);
+    EXPECT_EQ(Count(CoinsId), coins + 50);
+    EXPECT_TRUE(Engine::World::Current().Find("Buildings/Library/Normal")->IsActive());
+}
+
+TEST_F(TownTest, ARepairCutShortByLeavingTheTownStillCompletesOnce) {
+    const int coins = Count(CoinsId);
+    RepairLibrary();
+    // The town is unloaded a second after the switch begins, before the effect ends, and loaded anew.
+    SignalsManager::Instance().Send(ChangeLocationSignal{.LocationId = 901});
+    Game().WaitUntil([] { return LibraryState() == BuildingState::Normal; }, "the library repaired");
+    EXPECT_EQ(Pending(), 2);
+    Run("idle");
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(Count(CoinsId), coins + 50);
+}
+
+TEST_F(TownTest, AFlightCutShortByASwitchCreditsItsRewardOnceAndHoldsNothing) {
+    const int coins = Count(CoinsId);
+    DropCollection::Instance().Grant(CoinsId, 7, "test");
+    DropCollection::Instance().Grant(CoinsId, 5, "test");
+    Game().WaitUntil([] { return GameSessionData::Current().Locked(); }, "the rewards flying");
+    // The loading screen takes every touch while it shows.
+    const int& requests = WatchRepairRequests();
+    SignalsManager::Instance().Send(ChangeLocationSignal{.LocationId = 901});
+    EXPECT_EQ(Count(CoinsId), coins + 12);
+    EXPECT_EQ(Pending(), 0);
+    Run("wait 0.6\n tap 320,490");
+    EXPECT_EQ(requests, 0);
+    Run("idle");
+    EXPECT_EQ(Count(CoinsId), coins + 12);
+    EXPECT_FALSE(GameSessionData::Current().Locked());
+}
+
+} // namespace
+} // namespace Vesperlock::Tests
