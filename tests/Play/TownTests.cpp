@@ -38,7 +38,8 @@ protected:
 
     /// Counts the repair dialogs asked for.
     int& WatchRepairRequests() {
-        SignalsManager::Instance().AddListener<ShowRepairBuildingDialogSignal>(&Listener, [this](const auto&) { ++RepairRequests; });
+        SignalsManager::Instance().AddListener<ShowRepairBuildingDialogSignal>(
+            &Listener, [this](const auto&) { ++RepairRequests; });
         return RepairRequests;
     }
 
@@ -48,7 +49,8 @@ protected:
 
 TEST_F(TownTest, TheTownOpensWithItsOwnMusic) {
     EXPECT_THAT(Run("state"), HasSubstr("location: Map (901)"));
-    const Engine::AudioClip* music = AudioRecordsCollection::Instance().GetRecordById(2001)->GetRandomClipVariation().Clip();
+    const Engine::AudioClip* music =
+        AudioRecordsCollection::Instance().GetRecordById(2001)->GetRandomClipVariation().Clip();
     const auto sources = Engine::World::Current().FindComponents<Engine::AudioSource>();
     EXPECT_TRUE(std::ranges::any_of(sources, [&](const Engine::AudioSource* source) {
         return source->IsPlaying() && source->Loop() && source->Clip() == music;

@@ -28,7 +28,7 @@ void LocationAnomalyPresenter::OnEnable() {
     _darkSpiritsEffect->SetActive(anomaly == _darkSpiritsAnomalyId);
     _mysteryDarknessEffect->SetActive(anomaly == _mysteryDarknessAnomalyId);
     _buildingSpriteRenderer->SetColor(anomaly == _mysteryDarknessAnomalyId ? _mysteryDarknessBuildingColor
-                                                                            : Engine::Color{});
+                                                                           : Engine::Color{});
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -6,7 +6,8 @@
 
 namespace Vesperlock::inline General::inline Presenters {
 
-float PlaceOnPath(const Engine::SplinePath* path, Engine::PositionUnits units, float position, Engine::Transform& view) {
+float PlaceOnPath(const Engine::SplinePath* path, Engine::PositionUnits units, float position,
+                  Engine::Transform& view) {
     if (path == nullptr) {
         return position;
     }

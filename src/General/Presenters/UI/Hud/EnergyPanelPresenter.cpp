@@ -71,7 +71,8 @@ void EnergyPanelPresenter::OnCountChanged(int delta) const {
 void EnergyPanelPresenter::UpdateAmount() const {
     const int count = _energyItemData->Count();
     const int most = _energyItemData->MaxEnergy();
-    _progressBarImage->SetFillAmount(most > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(most), 0.0f, 1.0f) : 0);
+    _progressBarImage->SetFillAmount(
+        most > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(most), 0.0f, 1.0f) : 0);
     _amountLabel->SetText(fmt::format("{} / {}", count, most));
 }
 

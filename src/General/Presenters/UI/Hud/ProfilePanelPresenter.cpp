@@ -58,15 +58,15 @@ void ProfilePanelPresenter::OnEnable() {
     _profileData->OnLevelProgressChanged.Add<&ProfilePanelPresenter::OnLevelProgressChanged>(this);
     _progressImage->SetFillAmount(_profileData->LevelProgress());
     _nickLabel->SetText(_profileData->Nick());
-    SignalsManager::Instance().AddListener<HighlightCollectionsButtonSignal,
-                                           &ProfilePanelPresenter::OnHighlightCollectionsButton>(this);
+    SignalsManager::Instance()
+        .AddListener<HighlightCollectionsButtonSignal, &ProfilePanelPresenter::OnHighlightCollectionsButton>(this);
 }
 
 void ProfilePanelPresenter::OnDisable() {
     _profileData->OnLevelChanged.Remove<&ProfilePanelPresenter::OnLevelChanged>(this);
     _profileData->OnLevelProgressChanged.Remove<&ProfilePanelPresenter::OnLevelProgressChanged>(this);
-    SignalsManager::Instance().RemoveListener<HighlightCollectionsButtonSignal,
-                                              &ProfilePanelPresenter::OnHighlightCollectionsButton>(this);
+    SignalsManager::Instance()
+        .RemoveListener<HighlightCollectionsButtonSignal, &ProfilePanelPresenter::OnHighlightCollectionsButton>(this);
 }
 
 void ProfilePanelPresenter::OnLevelChanged() const {

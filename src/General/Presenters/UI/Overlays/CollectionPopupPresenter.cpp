@@ -78,10 +78,12 @@ void CollectionPopupPresenter::OnItemCollected(const ItemCollectedSignal& signal
     session.Lock(Hash());
     session.LockInput(Hash());
     Tweens::Sequence(this)
-        .Append(Tweens::AnchoredMove(*_popupTransform, {_popupTransform->AnchoredPosition().x, ShownY}, _animationDuration))
+        .Append(
+            Tweens::AnchoredMove(*_popupTransform, {_popupTransform->AnchoredPosition().x, ShownY}, _animationDuration))
         .Join(Tweens::Fade(_canvas.Group(), 1, _animationDuration))
         .AppendInterval(HoldSeconds)
-        .Append(Tweens::AnchoredMove(*_popupTransform, {_popupTransform->AnchoredPosition().x, GoneY}, _animationDuration))
+        .Append(
+            Tweens::AnchoredMove(*_popupTransform, {_popupTransform->AnchoredPosition().x, GoneY}, _animationDuration))
         .Join(Tweens::Fade(_canvas.Group(), 0, _animationDuration))
         .OnComplete(this, [this] {
             _canvas.SetOn(false);

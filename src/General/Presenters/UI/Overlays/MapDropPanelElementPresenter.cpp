@@ -43,7 +43,8 @@ void MapDropPanelElementPresenter::Collect(DropData& dropData, int index, Engine
 
     // The rewards of a batch leave in a star, each 110 degrees on from the one before.
     const float angle = static_cast<float>(index * BurstStepDegrees % 360) * std::numbers::pi_v<float> / 180;
-    const Vector2 burst = Vector2(-std::sin(angle), std::cos(angle)) * Engine::RectTransform::Of(_iconImage->Owner()).Size().y;
+    const Vector2 burst =
+        Vector2(-std::sin(angle), std::cos(angle)) * Engine::RectTransform::Of(_iconImage->Owner()).Size().y;
 
     _flight = Tweens::Sequence(this);
     _flight.SetDelay(static_cast<float>(index) * BurstStagger);

@@ -38,7 +38,7 @@ void MapDropPanelPresenter::OnLateUpdate() {
         return;
     }
     dropCollection.GetDrop(_drop);
-    for (int index = 0; DropData* drop : _drop) {
+    for (int index = 0; DropData * drop : _drop) {
         MapDropPanelElementPresenter& icon = DropCache::Instance().Spawn();
         icon.Show();
         icon.SetParent(Transform());
