@@ -1,18 +1,23 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "General/Data/Audio/AudioRecordData.h"
 #include "General/Data/Collections/AudioRecordsCollection.h"
 #include "General/Data/Collections/BuildingsCollection.h"
 #include "General/Data/Collections/DropCollection.h"
 #include "General/Data/Collections/ItemsCollection.h"
+#include "General/Data/Collections/MonstersCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Managers/CamerasManager.h"
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/SceneSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
+#include "General/Signals/UserInterface/ShowSettingsDialogSignal.h"
 #include "Play/PlayTest.h"
 
 namespace Vesperlock::Tests {
@@ -145,6 +150,54 @@ TEST_F(TownTest, AFlightCutShortByASwitchCreditsItsRewardOnceAndHoldsNothing) {
     Run("idle");
     EXPECT_EQ(Count(CoinsId), coins + 12);
     EXPECT_FALSE(GameSessionData::Current().Locked());
+}
+
+TEST_F(TownTest, TapsOnTheTownAndItsScreenAskForTheirDialogs) {
+    std::vector<std::string> asked;
+    auto& signals = SignalsManager::Instance();
+    signals.AddListener<ShowLocationDialogSignal>(&Listener, [&](const auto& signal) {
+        asked.push_back(fmt::format("location {}", signal.LocationId));
+    });
+    signals.AddListener<ShowRepairBuildingDialogSignal>(&Listener, [&](const auto& signal) {
+        asked.push_back(fmt::format("repair {}", signal.BuildingId));
+    });
+    signals.AddListener<ShowMonsterFightDialogSignal>(&Listener, [&](const auto& signal) {
+        asked.push_back(fmt::format("fight {} {}", signal.MonsterId, signal.ActorId));
+    });
+    signals.AddListener<ShowInventoryDialogSignal>(&Listener, [&](const auto& signal) {
+        asked.push_back(fmt::format("inventory {}", signal.FilterCategoryId));
+    });
+    signals.AddListener<ShowStoreDialogSignal>(&Listener, [&](const auto& signal) {
+        asked.push_back(fmt::format("store {}", signal.FilterCategoryId));
+    });
+    signals.AddListener<ShowCollectionsDialogSignal>(&Listener, [&](const auto&) { asked.emplace_back("collections"); });
+    signals.AddListener<ShowDailyBonusDialogSignal>(&Listener, [&](const auto&) { asked.emplace_back("bonus"); });
+    signals.AddListener<ShowCustomizationDialogSignal>(&Listener, [&](const auto&) { asked.emplace_back("customize"); });
+    signals.AddListener<ShowSettingsDialogSignal>(&Listener, [&](const auto&) { asked.emplace_back("settings"); });
+    signals.AddListener<ShowBankDialogSignal>(&Listener, [&](const auto&) { asked.emplace_back("bank"); });
+
+    for (const char* target : {"Manor/Normal", "Library/Destroyed", "GloomMoth/View", "CollectionsButton", "InventoryButton",
+                               "StoreButton", "DailyBonusButton", "AvatarButton", "NickButton", "SettingsButton",
+                               "GemsButton"}) {
+        Run(fmt::format("tap {}\n wait 0.5", target));
+        // Whatever dialog opened closes again, so that the next touch finds the town.
+        signals.Send(HideAllDialogsSignal{});
+        Run("idle");
+    }
+    EXPECT_THAT(asked, testing::ElementsAre("location 902", "repair 802", "fight 1051 0", "collections", "inventory 1",
+                                            "store 1", "bonus", "customize", "customize", "settings", "bank"));
+}
+
+TEST_F(TownTest, ADefeatedMonsterStaysAwayUntilItsTimeIsUpAndTakesNoTouchMeanwhile) {
+    MonstersCollection::Instance().Require(1051).SetKillDate(Engine::Time::UtcNow());
+    SignalsManager::Instance().Send(ChangeLocationSignal{.LocationId = 901});
+    Run("idle");
+    const Engine::SceneObject& view = *Engine::World::Current().Find("GloomMoth/View");
+    EXPECT_FALSE(view.GetComponent<Engine::SpriteRenderer>().IsEnabled());
+    EXPECT_FALSE(view.GetComponent<Engine::Collider>().IsEnabled());
+    Run("clock 21\n wait 1.5");
+    EXPECT_TRUE(view.GetComponent<Engine::SpriteRenderer>().IsEnabled());
+    EXPECT_TRUE(view.GetComponent<Engine::Collider>().IsEnabled());
 }
 
 } // namespace
