@@ -1,13 +1,15 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Core/World.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/UI/Canvas.h"
 #include "General/Data/Audio/AudioRecordData.h"
 #include "General/Data/Collections/AudioRecordsCollection.h"
 #include "General/Data/Collections/BuildingsCollection.h"
+#include "General/Data/Collections/CollectionsCollection.h"
 #include "General/Data/Collections/DropCollection.h"
 #include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/MonstersCollection.h"
@@ -155,30 +157,28 @@ TEST_F(TownTest, AFlightCutShortByASwitchCreditsItsRewardOnceAndHoldsNothing) {
 TEST_F(TownTest, TapsOnTheTownAndItsScreenAskForTheirDialogs) {
     std::vector<std::string> asked;
     auto& signals = SignalsManager::Instance();
-    signals.AddListener<ShowLocationDialogSignal>(&Listener, [&](const auto& signal) {
-        asked.push_back(fmt::format("location {}", signal.LocationId));
-    });
-    signals.AddListener<ShowRepairBuildingDialogSignal>(&Listener, [&](const auto& signal) {
-        asked.push_back(fmt::format("repair {}", signal.BuildingId));
-    });
+    signals.AddListener<ShowLocationDialogSignal>(
+        &Listener, [&](const auto& signal) { asked.push_back(fmt::format("location {}", signal.LocationId)); });
+    signals.AddListener<ShowRepairBuildingDialogSignal>(
+        &Listener, [&](const auto& signal) { asked.push_back(fmt::format("repair {}", signal.BuildingId)); });
     signals.AddListener<ShowMonsterFightDialogSignal>(&Listener, [&](const auto& signal) {
         asked.push_back(fmt::format("fight {} {}", signal.MonsterId, signal.ActorId));
     });
-    signals.AddListener<ShowInventoryDialogSignal>(&Listener, [&](const auto& signal) {
-        asked.push_back(fmt::format("inventory {}", signal.FilterCategoryId));
-    });
-    signals.AddListener<ShowStoreDialogSignal>(&Listener, [&](const auto& signal) {
-        asked.push_back(fmt::format("store {}", signal.FilterCategoryId));
-    });
-    signals.AddListener<ShowCollectionsDialogSignal>(&Listener, [&](const auto&) { asked.emplace_back("collections"); });
+    signals.AddListener<ShowInventoryDialogSignal>(
+        &Listener, [&](const auto& signal) { asked.push_back(fmt::format("inventory {}", signal.FilterCategoryId)); });
+    signals.AddListener<ShowStoreDialogSignal>(
+        &Listener, [&](const auto& signal) { asked.push_back(fmt::format("store {}", signal.FilterCategoryId)); });
+    signals.AddListener<ShowCollectionsDialogSignal>(&Listener,
+                                                     [&](const auto&) { asked.emplace_back("collections"); });
     signals.AddListener<ShowDailyBonusDialogSignal>(&Listener, [&](const auto&) { asked.emplace_back("bonus"); });
-    signals.AddListener<ShowCustomizationDialogSignal>(&Listener, [&](const auto&) { asked.emplace_back("customize"); });
+    signals.AddListener<ShowCustomizationDialogSignal>(&Listener,
+                                                       [&](const auto&) { asked.emplace_back("customize"); });
     signals.AddListener<ShowSettingsDialogSignal>(&Listener, [&](const auto&) { asked.emplace_back("settings"); });
     signals.AddListener<ShowBankDialogSignal>(&Listener, [&](const auto&) { asked.emplace_back("bank"); });
 
-    for (const char* target : {"Manor/Normal", "Library/Destroyed", "GloomMoth/View", "CollectionsButton", "InventoryButton",
-                               "StoreButton", "DailyBonusButton", "AvatarButton", "NickButton", "SettingsButton",
-                               "GemsButton"}) {
+    for (const char* target :
+         {"Manor/Normal", "Library/Destroyed", "GloomMoth/View", "CollectionsButton", "InventoryButton", "StoreButton",
+          "DailyBonusButton", "AvatarButton", "NickButton", "SettingsButton", "GemsButton"}) {
         Run(fmt::format("tap {}\n wait 0.5", target));
         // Whatever dialog opened closes again, so that the next touch finds the town.
         signals.Send(HideAllDialogsSignal{});
@@ -198,6 +198,54 @@ TEST_F(TownTest, ADefeatedMonsterStaysAwayUntilItsTimeIsUpAndTakesNoTouchMeanwhi
     Run("clock 21\n wait 1.5");
     EXPECT_TRUE(view.GetComponent<Engine::SpriteRenderer>().IsEnabled());
     EXPECT_TRUE(view.GetComponent<Engine::Collider>().IsEnabled());
+}
+
+TEST_F(TownTest, RewardsWaitForAFreeTownAndFlyABatchAtATime) {
+    const int coins = Count(CoinsId);
+    GameSessionData::Current().Pause(1);
+    DropCollection::Instance().Grant(CoinsId, 7, "test");
+    Run("wait 3");
+    EXPECT_EQ(Pending(), 1) << "a reward flew while the game was paused";
+
+    GameSessionData::Current().Resume(1);
+    Game().WaitUntil([] { return GameSessionData::Current().Locked(); }, "the first batch flying");
+    DropCollection::Instance().Grant(CoinsId, 5, "test");
+    // The second reward waits until the first has landed, and then flies on its own.
+    Game().WaitUntil([&] { return Count(CoinsId) == coins + 7; }, "the first reward credited");
+    EXPECT_EQ(Pending(), 1);
+    Run("idle");
+    EXPECT_EQ(Count(CoinsId), coins + 12);
+    EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(TownTest, APartOfACollectionNeverCombinedShowsItsCollection) {
+    const Engine::Canvas& popup = Engine::World::Current().Find("Collection Popup")->GetComponent<Engine::Canvas>();
+    CollectionData& guardLamp = CollectionsCollection::Instance().Require(10074036);
+
+    DropCollection::Instance().Grant(311, 1, "test"); // the lamp's cap
+    Game().WaitUntil([&] { return popup.IsEnabled(); }, "the collection popup");
+    EXPECT_TRUE(GameSessionData::Current().BlockAnyInput());
+    Run("idle");
+    EXPECT_FALSE(popup.IsEnabled());
+
+    guardLamp.SetCollectedTimes(1);
+    DropCollection::Instance().Grant(312, 1, "test"); // its glass
+    Game().WaitUntil([] { return Pending() == 0; }, "the glass credited");
+    Run("wait 0.5");
+    EXPECT_FALSE(popup.IsEnabled()) << "a collection combined before showed again";
+}
+
+TEST_F(TownTest, ATutorialMessageHoldsTheGameUntilThePlayerGoesOn) {
+    SignalsManager::Instance().Send(ShowMessagePopupSignal{.MessageTranslationKey = "Tip.01",
+                                                           .TitleTranslationKey = "Actor.Granny",
+                                                           .Pivot = {0.5f, 0.5f},
+                                                           .ShowContinueButton = true});
+    Run("wait 0.5");
+    EXPECT_TRUE(GameSessionData::Current().Paused());
+    EXPECT_THAT(Run("texts"), HasSubstr("Granny Maud"));
+    Run("tap Continue\n idle");
+    EXPECT_FALSE(GameSessionData::Current().Paused());
+    EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Granny Maud")));
 }
 
 } // namespace
