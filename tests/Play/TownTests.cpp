@@ -116,13 +116,13 @@ TEST_F(TownTest, ARepairPlaysOnceItsRewardsFlyToTheirCountersAndARestartKeepsThe
     EXPECT_EQ(Pending(), 0);
     EXPECT_EQ(Count(CoinsId), coins + 50);
     EXPECT_EQ(Count(ExperienceId), experience + 30);
-    EXPECT_FALSE(Engine::World::Current().Find("Buildings/Library/Destroyed")->IsActive());
+    EXPECT_EQ(Engine::World::Current().Find("Buildings/Library/Destroyed"), nullptr) << "the ruin still stands";
 
     Game().Restart();
     Run("idle");
     EXPECT_EQ(LibraryState(), BuildingState::Normal);
     EXPECT_EQ(Count(CoinsId), coins + 50);
-    EXPECT_TRUE(Engine::World::Current().Find("Buildings/Library/Normal")->IsActive());
+    EXPECT_NE(Engine::World::Current().Find("Buildings/Library/Normal"), nullptr);
 }
 
 TEST_F(TownTest, ARepairCutShortByLeavingTheTownStillCompletesOnce) {
