@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Schema.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Image.h"
 #include "General/Data/QuestData.h"
 #include "General/Signals/GameSignals.h"
@@ -45,7 +46,7 @@ void QuestPresenter::OnQuestStateChanged(const QuestStateChangedSignal& signal) 
 }
 
 void QuestPresenter::UpdateNotification() const {
-    _notificationImage->SetEnabled(Data()->HasUnviwedChanges());
+    _notificationImage->Owner().SetActive(Data()->HasUnviwedChanges());
 }
 
 } // namespace Vesperlock::inline General::inline Presenters::inline UI

@@ -16,8 +16,8 @@ struct QuestStateChangedSignal;
 
 namespace Vesperlock::inline General::inline Presenters::inline UI {
 
-/// A quest of the quests panel, marked while it has news the player has not opened. Its object is named after the
-/// quest's term, so that tutorials find it.
+/// A quest of the quests panel, marked while it has news the player has not opened; the mark's object comes and goes
+/// with all it holds. The entry's object is named after the quest's term, so that tutorials find it.
 class QuestPresenter final : public UIPresenter<QuestData> {
 public:
     static void Describe(Engine::Schema<QuestPresenter>& schema);
