@@ -6,6 +6,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "General/Data/Audio/AudioRecordData.h"
 #include "General/Data/Collections/AudioRecordsCollection.h"
 #include "General/Data/Collections/BuildingsCollection.h"
@@ -13,6 +14,7 @@
 #include "General/Data/Collections/DropCollection.h"
 #include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/MonstersCollection.h"
+#include "General/Data/Collections/ProfilesCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Managers/CamerasManager.h"
 #include "General/Signals/GameSignals.h"
@@ -116,6 +118,8 @@ TEST_F(TownTest, ARepairPlaysOnceItsRewardsFlyToTheirCountersAndARestartKeepsThe
     EXPECT_EQ(Pending(), 0);
     EXPECT_EQ(Count(CoinsId), coins + 50);
     EXPECT_EQ(Count(ExperienceId), experience + 30);
+    EXPECT_FLOAT_EQ(Engine::World::Current().Find("Progress Fill")->GetComponent<Engine::Image>().FillAmount(),
+                    ProfilesCollection::Instance().GetActiveProfile().LevelProgress());
     EXPECT_EQ(Engine::World::Current().Find("Buildings/Library/Destroyed"), nullptr) << "the ruin still stands";
 
     Game().Restart();
@@ -246,6 +250,31 @@ TEST_F(TownTest, ATutorialMessageHoldsTheGameUntilThePlayerGoesOn) {
     Run("tap Continue\n idle");
     EXPECT_FALSE(GameSessionData::Current().Paused());
     EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Granny Maud")));
+}
+
+TEST_F(TownTest, TheScreenFollowsTheCountsAndTheTimeToTheNextEnergy) {
+    Run("give Coins 25\n give Gems 2\n give Energy -5\n wait 0.5");
+    const std::string texts = Run("texts");
+    EXPECT_THAT(texts, HasSubstr("Coins: \"325\""));
+    EXPECT_THAT(texts, HasSubstr("Gems: \"12\""));
+    EXPECT_THAT(texts, HasSubstr("Amount: \"55 / 60\""));
+    EXPECT_THAT(texts, HasSubstr("Timer Label: \"00:5"));
+    Run("give Energy 5\n wait 1");
+    EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Timer Label")));
+}
+
+TEST_F(TownTest, TheRebuiltCarouselMarksAFreeTurnAndOffersTheRoulette) {
+    BuildingsCollection::Instance().Require(805).SetState(BuildingState::Normal);
+    int asked = 0;
+    SignalsManager::Instance().AddListener<ShowRouletteDialogSignal>(&Listener, [&](const auto&) { ++asked; });
+    Run("wait 1.1");
+    EXPECT_NE(Engine::World::Current().Find("Carousel/Normal/Free Turn"), nullptr);
+    Run("tap Carousel/Normal");
+    EXPECT_EQ(asked, 1);
+
+    ProfilesCollection::Instance().GetActiveProfile().SetLastFreeRouletteTurnTime(Engine::Time::UtcNow());
+    Run("wait 1.1");
+    EXPECT_EQ(Engine::World::Current().Find("Carousel/Normal/Free Turn"), nullptr);
 }
 
 } // namespace
