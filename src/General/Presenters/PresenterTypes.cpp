@@ -12,6 +12,7 @@ void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddLocationFlowTypes(types);
     AddContentDialogTypes(types);
     AddCustomizationTypes(types);
+    AddOverlayTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

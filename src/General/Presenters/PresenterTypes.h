@@ -19,5 +19,6 @@ void AddElementTypes(Engine::TypeRegistry& types);
 void AddLocationFlowTypes(Engine::TypeRegistry& types);
 void AddContentDialogTypes(Engine::TypeRegistry& types);
 void AddCustomizationTypes(Engine::TypeRegistry& types);
+void AddOverlayTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters
