@@ -112,13 +112,12 @@ TEST_F(ContentDialogsTest, ARepairIsPaidOnceAndARefusalPaysNothingAndSaysWhy) {
     Open(ShowRepairBuildingDialogSignal{.BuildingId = LibraryId});
     EXPECT_THAT(Run("tree"), HasSubstr("Arrow"));
     Run("tap Repair\n idle");
-    EXPECT_THAT(Events(), ElementsAre("repair 802"));
     EXPECT_EQ(Item(LibraryKeyId).Count(), 1);
 
-    // The library is still destroyed while the map plays its repair.
+    // A second press, while the town plays the repair or after it, pays nothing.
     Open(ShowRepairBuildingDialogSignal{.BuildingId = LibraryId});
-    Run("tap Repair\n idle");
-    EXPECT_THAT(Events(), ElementsAre());
+    Run("tap Repair\n wait 3\n idle");
+    EXPECT_THAT(Events(), ElementsAre("repair 802", "grant 104 x30", "grant 101 x50"));
     EXPECT_EQ(Item(LibraryKeyId).Count(), 1);
 
     Open(ShowRepairBuildingDialogSignal{.BuildingId = ConservatoryId});
@@ -127,7 +126,7 @@ TEST_F(ContentDialogsTest, ARepairIsPaidOnceAndARefusalPaysNothingAndSaysWhy) {
     EXPECT_THAT(Run("texts"), AllOf(HasSubstr("This waits for the quest “Room to Grow”"),
                                     HasSubstr("Repair Dialog/Dialog/Body/Repair/Label")));
     EXPECT_THAT(Events(), ElementsAre());
-    EXPECT_EQ(Item(101).Count(), 300);
+    EXPECT_EQ(Item(101).Count(), 350);
 }
 
 TEST_F(ContentDialogsTest, ACombineSpendsThePartsAndGrantsTheResultEvenWhenItsCardIsScrolledAway) {
@@ -140,13 +139,17 @@ TEST_F(ContentDialogsTest, ACombineSpendsThePartsAndGrantsTheResultEvenWhenItsCa
     ASSERT_THAT(Run("texts"), Not(HasSubstr("Collection #10074036")));
     Run("idle");
 
-    EXPECT_THAT(Events(), ElementsAre("grant 104 x40", "grant 101 x50", "grant 310 x1", "combined 10074036"));
+    // The lamp completes Granny's quest, whose dialog comes next.
+    EXPECT_THAT(Events(),
+                ElementsAre("grant 104 x40", "grant 101 x50", "grant 310 x1", "combined 10074036", "show actor 1001"));
     for (const int part : {311, 312, 313, 145}) {
         EXPECT_EQ(Item(part).Count(), 0) << part;
     }
     EXPECT_EQ(CollectionsCollection::Instance().GetCollectionById(GuardLampId)->CollectedTimes(), 1);
     EXPECT_FALSE(GameSessionData::Current().Locked());
-    EXPECT_EQ(Run("texts"), "");
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("Quest Dialog"), Not(HasSubstr("Collections Dialog"))));
+    Run("tap \"Quest Dialog/Dialog/Close\"\n idle");
+    Events();
 
     Open(ShowCollectionsDialogSignal{});
     Run("tap \"Collection #10074036/Combine\"\n idle");
@@ -197,7 +200,7 @@ TEST_F(ContentDialogsTest, TheInventoryFiltersByCategoryFollowsTheLanguageAndUse
     Run("tap Use\n idle");
     EXPECT_EQ(Item(TeaId).Count(), 1);
     EXPECT_THAT(Events(), ElementsAre("grant 103 x10"));
-    EXPECT_EQ(Run("texts"), "");
+    EXPECT_THAT(Run("texts"), Not(HasSubstr(" Dialog/")));
 }
 
 TEST_F(ContentDialogsTest, AMonologueStandsItsActorBesideItUntilItIsRead) {
@@ -205,7 +208,7 @@ TEST_F(ContentDialogsTest, AMonologueStandsItsActorBesideItUntilItIsRead) {
     EXPECT_THAT(Run("texts"), HasSubstr("I'm Ilse, the librarian."));
     Run("tap Continue\n idle");
     EXPECT_THAT(Events(), ElementsAre("show actor 1003", "hide actor 1003"));
-    EXPECT_EQ(Run("texts"), "");
+    EXPECT_THAT(Run("texts"), Not(HasSubstr(" Dialog/")));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 namespace Vesperlock::Tests {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -118,7 +119,7 @@ TEST_F(LocationFlowTest, ARefusedPriceIsExplainedAndTheCardStaysOpen) {
     EXPECT_THAT(Run("state"), HasSubstr("item Energy (103): 5\n"));
 }
 
-TEST_F(LocationFlowTest, AWinShowsTheDropAndGoesHomeWithItStillPending) {
+TEST_F(LocationFlowTest, AWinShowsTheDropAndTheTownCreditsIt) {
     EnterParlour();
     DropAttempt();
     const std::string success = Send(LocationSuccessSignal{});
@@ -127,7 +128,8 @@ TEST_F(LocationFlowTest, AWinShowsTheDropAndGoesHomeWithItStillPending) {
     EXPECT_THAT(Run("wait 3\n texts"), HasSubstr("Percentage: \"33%\""));
 
     EXPECT_THAT(Run("tap Continue\n idle\n state"), HasSubstr("location: Map (901)\nholds: none"));
-    EXPECT_EQ(DropCollection::Instance().RecordsCount(), 2);
+    EXPECT_EQ(DropCollection::Instance().RecordsCount(), 0);
+    EXPECT_THAT(Run("state"), AllOf(HasSubstr("item Coins (101): 325\n"), HasSubstr("(201): 2\n")));
     EXPECT_EQ(Parlour().Progress(), 1);
 }
 

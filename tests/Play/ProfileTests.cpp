@@ -207,9 +207,9 @@ TEST_F(ProfileTest, TheLinksOfTheSettingsAndOfTheRatePromptOpenAndThePromptRepor
 TEST_F(ProfileTest, ANewLevelIsAnnouncedCountedFromOne) {
     Run("idle\n give Experience 500\n idle");
     ASSERT_EQ(Profile().Level(), 1);
-    EXPECT_THAT(Run("texts"), HasSubstr(R"(Star/Level: "2")"));
+    EXPECT_THAT(Run("texts"), HasSubstr(R"(New Level Dialog/Dialog/Body/Star/Level: "2")"));
     Run("tap Continue\n idle");
-    EXPECT_THAT(Run("texts"), Not(HasSubstr("Star/Level")));
+    EXPECT_THAT(Run("texts"), Not(HasSubstr("New Level Dialog")));
 }
 
 // Nothing in the game takes it; it is there for whoever wants the player's picture.
