@@ -9,6 +9,9 @@ void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddMapTypes(types);
     AddHudTypes(types);
     AddElementTypes(types);
+    AddShopTypes(types);
+    AddRouletteTypes(types);
+    AddDailyBonusTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

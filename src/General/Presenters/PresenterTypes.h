@@ -16,5 +16,8 @@ void AddLoadingTypes(Engine::TypeRegistry& types);
 void AddMapTypes(Engine::TypeRegistry& types);
 void AddHudTypes(Engine::TypeRegistry& types);
 void AddElementTypes(Engine::TypeRegistry& types);
+void AddShopTypes(Engine::TypeRegistry& types);
+void AddRouletteTypes(Engine::TypeRegistry& types);
+void AddDailyBonusTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters
