@@ -39,6 +39,8 @@ void BankDialogPresenter::OnGameLoaded() {
         if (offer->Category() == _categoryId) {
             _offerPrefab->Owner().SetActive(false);
             auto& presenter = Engine::Instantiate(*_offerPrefab, _container->Owner());
+            // So that a test or a tutorial can tell the offers apart.
+            presenter.Owner().SetName(fmt::format("Offer #{}", offer->Id()));
             presenter.SetData(offer);
             presenter.Show();
         }
