@@ -7,7 +7,9 @@
 #include "General/Data/Collections/BuildingsCollection.h"
 #include "General/Data/Collections/DropCollection.h"
 #include "General/Data/Collections/ItemsCollection.h"
+#include "General/Data/Collections/ProfilesCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
+#include "General/Data/ProfileData.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
 #include "Play/PlayTest.h"
@@ -51,6 +53,11 @@ TEST_F(ShopTest, TheStoreSellsFromTheChosenTabAndSendsThePlayerShortOfMoneyToThe
     const std::string food = Run("tap Tabs/Food\n idle\n texts");
     EXPECT_THAT(food, Not(HasSubstr("\"Compass\"")));
     EXPECT_THAT(food, testing::ContainsRegex("Name: \"Apple Pie\"\n.*\n.*Price: \"160\"\n"));
+
+    // Entries made in one language follow the player into another.
+    ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("ru");
+    EXPECT_THAT(Run("texts"), HasSubstr("Name: \"Яблочный пирог\""));
+    ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode("en");
 
     Run("tap UI.Store.Product#1212\n idle");
     EXPECT_THAT(Run("state"), AllOf(HasSubstr(Item(101, "Coins", 140)), HasSubstr(Item(122, "Pie", 1))));
