@@ -1,5 +1,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
+#include "Engine/Services/Local/LocalStore.h"
+#include "Engine/Services/Services.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Text/Label.h"
 #include "Engine/UI/Image.h"
@@ -89,6 +91,17 @@ TEST_F(ShopTest, TheBankSellsItsOffersInOrderAndAVideoEarnsTheFreeCoins) {
 
     Game().Restart();
     EXPECT_THAT(Run("idle\n state"), AllOf(HasSubstr(Item(101, "Coins", 400)), HasSubstr(Item(102, "Gems", 510))));
+}
+
+TEST_F(ShopTest, WithoutTheStoreTheBankStaysShutButTheFreeCoinsRemain) {
+    Game();
+    dynamic_cast<Engine::LocalStore&>(*Engine::Services::Current().Store)
+        .FailInitialization(Engine::StoreInitializationFailure::PurchasingUnavailable);
+    EXPECT_THAT([&] { Run("idle"); },
+                testing::ThrowsMessage<Engine::Error>(HasSubstr("Can't initialize bank purchases")));
+
+    const std::string bank = Open(ShowBankDialogSignal{});
+    EXPECT_THAT(bank, AllOf(HasSubstr("The bank is closed"), HasSubstr("\"Free coins\""), Not(HasSubstr("XTS"))));
 }
 
 TEST_F(ShopTest, TheSpecialOfferGrantsWhatItShowsWhenItIsBought) {
