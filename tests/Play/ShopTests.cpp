@@ -38,6 +38,7 @@ protected:
         std::vector<DropData*> drops;
         DropCollection::Instance().GetDrop(drops);
         std::vector<std::string> pending;
+        pending.reserve(drops.size());
         for (const DropData* drop : drops) {
             pending.push_back(
                 fmt::format("{} x{}{}", drop->ItemId, drop->Count, drop->SupportSilentCollecting ? " silently" : ""));
