@@ -4,6 +4,7 @@
 #include "Engine/Services/Services.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Text/Label.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "General/Data/BuildingData.h"
 #include "General/Data/Collections/BuildingsCollection.h"
@@ -170,7 +171,11 @@ TEST_F(ShopTest, TheDailyBonusGrantsOneDayAClaimAndStartsAgainAfterTheSeventh) {
     EXPECT_THAT(Open(ShowDailyBonusDialogSignal{}), testing::ContainsRegex("Countdown: \"23:59:[45][0-9]\""));
     Run("tap Claim\n idle");
     EXPECT_THAT(Run("state"), HasSubstr(Item(101, "Coins", 400)));
+    const auto& claim =
+        Engine::World::Current().Find("Daily Bonus Dialog/Dialog/Body/Claim")->GetComponent<Engine::Button>();
+    EXPECT_FALSE(claim.IsInteractable());
     EXPECT_THAT(Run("clock 86400\n wait 0.5\n texts"), HasSubstr("\"Take the gift\""));
+    EXPECT_TRUE(claim.IsInteractable());
     Run("tap Claim\n idle");
     EXPECT_THAT(Run("state"), HasSubstr(Item(103, "Energy", 80)));
 
