@@ -13,6 +13,7 @@
 #include "General/Data/Collections/ProfilesCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
 #include "General/Data/ProfileData.h"
+#include "General/Presenters/UI/Roulette/RouletteDialogPresenter.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
 #include "Play/PlayTest.h"
@@ -160,6 +161,59 @@ TEST_F(ShopTest, TheRouletteGrantsTheSlotItStopsAtAndItsWidgetCountsDownToTheNex
     EXPECT_THAT(refused, AllOf(HasSubstr("\"Take note\""), Not(HasSubstr("\"Spin for free\""))));
     EXPECT_THAT(Run("state"), Not(HasSubstr("Gems")));
     EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(ShopTest, TheWheelDrawsEachSlotInProportionToItsChance) {
+    // Coins win twice as often as gems, and the six empty slots never; the wheel turns at once.
+    Content.Write("scenes/interface.yaml", R"(
+- prefab: kit/dialog
+  name: Wheel Dialog
+  RouletteDialogPresenter:
+    analyticsName: wheel
+    dialogTransform: Dialog
+    showAudioRecordId: 2012
+    freeRotateButton: Free
+    paidRotateButton: Paid
+    paidRotateButtonLabel: Price
+    paidRotateButtonIcon: Paid
+    circleTransform: Wheel
+    rotateDuration: 0
+    slots: [Coins, Gems, A, B, C, D, E, F]
+    rotateRequirement: {itemId: 102, count: 1}
+    rotationAudioRecordId: 2038
+    prizeAudioRecordId: 2039
+  overrides:
+    Body:
+      children:
+        - {name: Free, rect: {}}
+        - {name: Paid, rect: {}, Image: {}, children: [{name: Price, rect: {}, Label: {}}]}
+        - name: Wheel
+          rect: {}
+          children:
+            - {prefab: elements/wheel-slot, name: Coins, RouletteDialogSlotPresenter: {reward: {itemId: 101, count: 1}, dropChance: 1}}
+            - {prefab: elements/wheel-slot, name: Gems, RouletteDialogSlotPresenter: {reward: {itemId: 102, count: 1}, dropChance: 0.5}}
+            - {prefab: elements/wheel-slot, name: A, RouletteDialogSlotPresenter: {reward: {itemId: 103, count: 1}, dropChance: 0}}
+            - {prefab: elements/wheel-slot, name: B, RouletteDialogSlotPresenter: {reward: {itemId: 103, count: 1}, dropChance: 0}}
+            - {prefab: elements/wheel-slot, name: C, RouletteDialogSlotPresenter: {reward: {itemId: 103, count: 1}, dropChance: 0}}
+            - {prefab: elements/wheel-slot, name: D, RouletteDialogSlotPresenter: {reward: {itemId: 103, count: 1}, dropChance: 0}}
+            - {prefab: elements/wheel-slot, name: E, RouletteDialogSlotPresenter: {reward: {itemId: 103, count: 1}, dropChance: 0}}
+            - {prefab: elements/wheel-slot, name: F, RouletteDialogSlotPresenter: {reward: {itemId: 103, count: 1}, dropChance: 0}}
+)");
+    Run("idle");
+    auto& wheel = Engine::World::Current().Find("Wheel Dialog")->GetComponent<RouletteDialogPresenter>();
+    constexpr int Spins = 600;
+    for (int spin = 0; spin < Spins; ++spin) {
+        wheel.Rotate(true);
+    }
+    Run("wait 0.1");
+    std::map<int, int> wins;
+    std::vector<DropData*> drops;
+    DropCollection::Instance().GetDrop(drops);
+    for (const DropData* drop : drops) {
+        ++wins[drop->ItemId];
+    }
+    EXPECT_EQ(wins[101] + wins[102], Spins);
+    EXPECT_NEAR(wins[101], Spins * 2.0 / 3, 40);
 }
 
 TEST_F(ShopTest, TheDailyBonusGrantsOneDayAClaimAndStartsAgainAfterTheSeventh) {
