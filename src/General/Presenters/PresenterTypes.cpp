@@ -10,8 +10,6 @@ void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddHudTypes(types);
     AddElementTypes(types);
     AddShopTypes(types);
-    AddRouletteTypes(types);
-    AddDailyBonusTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -17,7 +17,5 @@ void AddMapTypes(Engine::TypeRegistry& types);
 void AddHudTypes(Engine::TypeRegistry& types);
 void AddElementTypes(Engine::TypeRegistry& types);
 void AddShopTypes(Engine::TypeRegistry& types);
-void AddRouletteTypes(Engine::TypeRegistry& types);
-void AddDailyBonusTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters
