@@ -13,6 +13,7 @@ void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddContentDialogTypes(types);
     AddCustomizationTypes(types);
     AddOverlayTypes(types);
+    AddShopTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -20,5 +20,6 @@ void AddLocationFlowTypes(Engine::TypeRegistry& types);
 void AddContentDialogTypes(Engine::TypeRegistry& types);
 void AddCustomizationTypes(Engine::TypeRegistry& types);
 void AddOverlayTypes(Engine::TypeRegistry& types);
+void AddShopTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters
