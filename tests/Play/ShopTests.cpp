@@ -114,18 +114,15 @@ TEST_F(ShopTest, TheSpecialOfferGrantsWhatItShowsWhenItIsBought) {
     EXPECT_THAT(offer, AllOf(HasSubstr("Count: \"+120\""), HasSubstr("Count: \"+2000\""), HasSubstr("Count: \"+3\""),
                              HasSubstr("Buy/Price: \"2.99 XTS\"")));
 
-    Run("tap \"Special Offer Dialog/Dialog/Body/Buy\"\n idle");
-    EXPECT_THAT(Pending(), testing::ElementsAre("102 x120", "101 x2000", "123 x3"));
+    // What it shows flies home to the town's counters once the dialog has gone.
+    Run("tap \"Special Offer Dialog/Dialog/Body/Buy\"\n wait 3\n idle");
+    EXPECT_THAT(Run("state"),
+                AllOf(HasSubstr(Item(101, "Coins", 2300)), HasSubstr(Item(102, "Gems", 130)), HasSubstr("(123): 3\n")));
+    EXPECT_TRUE(Pending().empty());
     EXPECT_THAT(Run("texts"), Not(HasSubstr("Lamplighter")));
 }
 
 TEST_F(ShopTest, TheRouletteGrantsTheSlotItStopsAtAndItsWidgetCountsDownToTheNextFreeSpin) {
-    // The map's interface is built elsewhere, so the widget gets a canvas of its own here.
-    Content.Write("scenes/interface.yaml", R"(
-- {prefab: dialogs/notification}
-- {prefab: dialogs/roulette}
-- {prefab: kit/canvas, name: Map Screen, children: [{prefab: hud/free-turn, rect: {anchor: [0, 0], position: [200, 300]}}]}
-)");
     EXPECT_THAT(Run("idle\n texts"), Not(HasSubstr("Free Turn")));
     BuildingsCollection::Instance().GetBuildingById(805)->SetState(BuildingState::Normal);
     EXPECT_THAT(Run("idle\n texts"), HasSubstr("Free Turn/Content/Plate/Spin: \"Spin!\""));
@@ -151,7 +148,7 @@ TEST_F(ShopTest, TheRouletteGrantsTheSlotItStopsAtAndItsWidgetCountsDownToTheNex
     EXPECT_THAT(back, testing::ContainsRegex("Plate/Timer: \"03:59:[45][0-9]\""));
     Run("tap \"Paid Spin\"\n wait 2.2");
     EXPECT_THAT(Run("state"), HasSubstr(Item(102, "Gems", 7)));
-    EXPECT_EQ(Pending().size(), 2);
+    EXPECT_EQ(Pending().size(), 1); // The free prize has flown home meanwhile.
 
     // The free spin stays spent after a restart, and a spin the player cannot pay for is refused.
     Game().Restart();

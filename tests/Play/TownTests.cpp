@@ -189,7 +189,7 @@ TEST_F(TownTest, TapsOnTheTownAndItsScreenAskForTheirDialogs) {
         Run("idle");
     }
     EXPECT_THAT(asked, testing::ElementsAre("location 902", "repair 802", "fight 1051 0", "collections", "inventory 1",
-                                            "store 1", "bonus", "customize", "customize", "settings", "bank"));
+                                            "store 2", "bonus", "customize", "customize", "settings", "bank"));
 }
 
 TEST_F(TownTest, ADefeatedMonsterStaysAwayUntilItsTimeIsUpAndTakesNoTouchMeanwhile) {
