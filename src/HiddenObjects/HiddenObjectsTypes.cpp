@@ -21,8 +21,8 @@ void AddHiddenObjectsTypes(Engine::TypeRegistry& types) {
     types.Add<HiddenObjectData, HiddenObjectsConfig, HiddenObjectsCollection, HiddenObjectsMissesCollection>();
     types.Add<HiddenObjectsUpdateSystem, HiddenObjectsCheckSystem, HiddenObjectsPenaltySystem>();
     types.Add<HiddenObjectsScenePresenter, HiddenObjectPresenter, HiddenObjectsBackgroundPresenter>();
-    types.Add<HiddenObjectsMissEffectPresenter, HiddenObjectsMissEffectsCache, HiddenObjectsBackHighlightEffectPresenter,
-              HiddenObjectsBackHighlightEffectsCache>();
+    types.Add<HiddenObjectsMissEffectPresenter, HiddenObjectsMissEffectsCache,
+              HiddenObjectsBackHighlightEffectPresenter, HiddenObjectsBackHighlightEffectsCache>();
     types.Add<HiddenObjectsHintsListPanelPresenter, HiddenObjectsHintsListSampleItemPresenter,
               HiddenObjectsHintsListShapeItemPresenter, HiddenObjectsHintsListTextItemPresenter,
               HiddenObjectsHintsListShuffledTextItemPresenter>();

@@ -22,8 +22,8 @@ void HiddenObjectsHintsListPanelPresenter::HintsModePrefabData::Describe(Engine:
     schema.Field("prefab", &HintsModePrefabData::_prefab);
 }
 
-HiddenObjectsHintsListItemPresenter* HiddenObjectsHintsListPanelPresenter::HintsModePrefabData::GetPrefab(
-    int hintsMode) const {
+HiddenObjectsHintsListItemPresenter*
+HiddenObjectsHintsListPanelPresenter::HintsModePrefabData::GetPrefab(int hintsMode) const {
     return hintsMode == _hintsMode ? _prefab.Get() : nullptr;
 }
 
@@ -49,8 +49,8 @@ void HiddenObjectsHintsListPanelPresenter::OnWake() {
 }
 
 void HiddenObjectsHintsListPanelPresenter::OnDestroy() {
-    HiddenObjectData::OnAnyStateChanged()
-        .Remove<&HiddenObjectsHintsListPanelPresenter::OnAnyHiddenObjectStateChanged>(this);
+    HiddenObjectData::OnAnyStateChanged().Remove<&HiddenObjectsHintsListPanelPresenter::OnAnyHiddenObjectStateChanged>(
+        this);
 }
 
 void HiddenObjectsHintsListPanelPresenter::OnFirstFrame() {
@@ -75,10 +75,9 @@ Routine HiddenObjectsHintsListPanelPresenter::SetUp(int hintsMode, int slots) {
 
     // The panel's height in the interface's world, which the scene camera may pass the scene's lower edge by.
     const auto& cameras = CamerasManager::Instance();
-    const float pixelsPerUnit = static_cast<float>(Engine::Screen::Current().Size().y) /
-                                (2 * cameras.UICamera().OrthographicSize());
-    GameSessionData::Current().CameraVerticalOffset = {
-        area.y * _canvas->ScaleFactor() / pixelsPerUnit, 0};
+    const float pixelsPerUnit =
+        static_cast<float>(Engine::Screen::Current().Size().y) / (2 * cameras.UICamera().OrthographicSize());
+    GameSessionData::Current().CameraVerticalOffset = {area.y * _canvas->ScaleFactor() / pixelsPerUnit, 0};
 
     std::vector<HiddenObjectData*> listed;
     HiddenObjectsCollection::Instance().GetHiddenObjectsByState(HiddenObjectState::Search, listed);

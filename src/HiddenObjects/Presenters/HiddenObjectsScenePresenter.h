@@ -17,9 +17,7 @@ public:
         const std::vector<Engine::Handle<HiddenObjectPresenter>>& VisiblePresenters() const {
             return _visiblePresenters;
         }
-        const std::vector<Engine::Handle<HiddenObjectPresenter>>& SearchPresenters() const {
-            return _searchPresenters;
-        }
+        const std::vector<Engine::Handle<HiddenObjectPresenter>>& SearchPresenters() const { return _searchPresenters; }
         int Progress() const { return _progress; }
 
     private:

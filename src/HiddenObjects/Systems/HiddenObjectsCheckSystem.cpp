@@ -52,9 +52,8 @@ void HiddenObjectsCheckSystem::Execute(bool isObjectFound) {
 
     auto& signals = SignalsManager::Instance();
     if (isObjectFound) {
-        signals.Send(PlaySoundSignal{.AudioRecordId = _objectFoundAudioRecordId,
-                                     .Pitch = found / left * PitchRise + 1,
-                                     .OverridePitch = true});
+        signals.Send(PlaySoundSignal{
+            .AudioRecordId = _objectFoundAudioRecordId, .Pitch = found / left * PitchRise + 1, .OverridePitch = true});
     }
     if (left <= 0) {
         signals.Send(LocationSuccessSignal{});

@@ -1,0 +1,83 @@
+#include "Engine/Render/Screen.h"
+#include "General/Data/Collections/LocationsCollection.h"
+#include "General/Data/Collections/TutorialPointsCollection.h"
+#include "General/Data/GameSessionData.h"
+#include "General/Managers/CamerasManager.h"
+#include "General/RulesTest.h"
+#include "HiddenObjects/Data/HiddenObjectsCollection.h"
+#include "HiddenObjects/Data/HiddenObjectsMissesCollection.h"
+#include "Play/PlayTest.h"
+#include "Playtest/Hand.h"
+#include "Playtest/Reach.h"
+
+namespace Vesperlock::Tests {
+namespace {
+
+using HiddenObjects::HiddenObjectData;
+using HiddenObjects::HiddenObjectsCollection;
+
+constexpr int ParlourId = 902;
+
+/// The shipped parlour, played by touches on a fresh save.
+class RoomsPlayTest : public PlayTest {
+protected:
+    void SetUp() override { Run("idle\n enter Parlour\n idle"); }
+
+    static LocationData& Parlour() { return LocationsCollection::Instance().GetLocationById(ParlourId); }
+
+    /// Pans the room with short drags until the object can be touched, and taps it.
+    void Find(const HiddenObjectData& object) {
+        Playtest::Hand hand(Game());
+        for (int drags = 0; drags < 40; ++drags) {
+            Engine::SceneObject& image =
+                TutorialPointsCollection::Instance().GetTutorialPointByPath(object.Name()).Transform->Owner();
+            if (const auto reach = Playtest::Reach::Of(image); reach.Point) {
+                hand.Tap(*reach.Point);
+                return;
+            }
+            const Vector2 middle = Vector2(Engine::Screen::Current().Size()) * 0.5f;
+            const Vector2 seen(CamerasManager::Instance().SceneCamera().WorldToScreen(object.Position));
+            // Long enough to be a drag and short enough not to fling the room past it.
+            const Vector2 step = glm::normalize(middle - seen) * 80.0f;
+            hand.Drag(middle, middle + step);
+            Game().Idle();
+        }
+        FAIL() << object.Name() << " could not be brought on screen";
+    }
+};
+
+TEST_F(RoomsPlayTest, FindingEverythingListedWinsTheRoomAndRaisesItsProgress) {
+    const SignalLog<LocationSuccessSignal> successes;
+    const int progress = Parlour().Progress();
+    int found = 0;
+    while (const HiddenObjectData* next = HiddenObjectsCollection::Instance().GetFirstSearchingHiddenObject()) {
+        Find(*next);
+        Game().Idle();
+        ASSERT_LT(++found, 40) << "the room never runs out of objects";
+    }
+    EXPECT_EQ(found, 10);
+    EXPECT_EQ(successes.Count(), 1);
+    EXPECT_EQ(Parlour().Progress(), progress + 1);
+    EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
+}
+
+TEST_F(RoomsPlayTest, TappingAtRandomCostsTimeOnceFourMissesAreLive) {
+    const float timer = Parlour().Timer();
+    Playtest::Hand hand(Game());
+    // The top of the curtain, where nothing is ever placed.
+    for (int miss = 0; miss < 3; ++miss) {
+        hand.Tap({700, 1500});
+    }
+    Game().Step(2);
+    EXPECT_EQ(GameSessionData::Current().LocationMistakes, 3);
+    EXPECT_EQ(HiddenObjects::HiddenObjectsMissesCollection::Instance().RecordsCount(), 3);
+    EXPECT_NEAR(Parlour().Timer(), timer, 1);
+
+    hand.Tap({700, 1500});
+    Game().Step(2);
+    EXPECT_EQ(HiddenObjects::HiddenObjectsMissesCollection::Instance().RecordsCount(), 0);
+    EXPECT_NEAR(Parlour().Timer(), timer - 15, 1);
+}
+
+} // namespace
+} // namespace Vesperlock::Tests
