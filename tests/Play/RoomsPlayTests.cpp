@@ -6,6 +6,7 @@
 #include "General/RulesTest.h"
 #include "HiddenObjects/Data/HiddenObjectsCollection.h"
 #include "HiddenObjects/Data/HiddenObjectsMissesCollection.h"
+#include "HiddenObjects/Data/LayoutCounts.h"
 #include "Play/PlayTest.h"
 #include "Playtest/Hand.h"
 #include "Playtest/Reach.h"
@@ -21,7 +22,27 @@ constexpr int ParlourId = 902;
 /// The shipped parlour, played by touches on a fresh save.
 class RoomsPlayTest : public PlayTest {
 protected:
-    void SetUp() override { Run("idle\n enter Parlour\n idle"); }
+    /// The save's progress decides between the presets of the first plays and a layout drawn for the level.
+    void Enter(int progress) {
+        Run("idle");
+        Parlour().SetProgress(progress);
+        Parlour().UpdateLevel();
+        Run("enter Parlour\n idle");
+    }
+
+    /// Finds whatever is listed, until nothing is left, and returns how many objects that took.
+    int FindAll() {
+        int found = 0;
+        while (const HiddenObjectData* next = HiddenObjectsCollection::Instance().GetFirstSearchingHiddenObject()) {
+            Find(*next);
+            Game().Idle();
+            if (++found > 40) {
+                ADD_FAILURE() << "the room never runs out of objects";
+                break;
+            }
+        }
+        return found;
+    }
 
     static LocationData& Parlour() { return LocationsCollection::Instance().GetLocationById(ParlourId); }
 
@@ -47,21 +68,21 @@ protected:
 };
 
 TEST_F(RoomsPlayTest, FindingEverythingListedWinsTheRoomAndRaisesItsProgress) {
-    const SignalLog<LocationSuccessSignal> successes;
-    const int progress = Parlour().Progress();
-    int found = 0;
-    while (const HiddenObjectData* next = HiddenObjectsCollection::Instance().GetFirstSearchingHiddenObject()) {
-        Find(*next);
-        Game().Idle();
-        ASSERT_LT(++found, 40) << "the room never runs out of objects";
+    // The two presets, then layouts drawn for higher and higher levels, up to the last.
+    for (const int progress : {0, 1, 2, 10, 31, 200}) {
+        Enter(progress);
+        const int objects = progress < 2 ? 10 : HiddenObjects::LayoutCounts::ForLevel(Parlour().Level()).Searched;
+        const SignalLog<LocationSuccessSignal> successes;
+        EXPECT_EQ(FindAll(), objects) << "at progress " << progress;
+        EXPECT_EQ(successes.Count(), 1) << "at progress " << progress;
+        EXPECT_EQ(Parlour().Progress(), progress + 1);
+        EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
+        Run("enter Map");
     }
-    EXPECT_EQ(found, 10);
-    EXPECT_EQ(successes.Count(), 1);
-    EXPECT_EQ(Parlour().Progress(), progress + 1);
-    EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
 }
 
 TEST_F(RoomsPlayTest, TappingAtRandomCostsTimeOnceFourMissesAreLive) {
+    Enter(0);
     const float timer = Parlour().Timer();
     Playtest::Hand hand(Game());
     // The top of the curtain, where nothing is ever placed.
