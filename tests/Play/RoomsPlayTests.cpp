@@ -11,23 +11,23 @@
 #include "Playtest/Hand.h"
 #include "Playtest/Reach.h"
 
+#include <fmt/format.h>
+
 namespace Vesperlock::Tests {
 namespace {
 
 using HiddenObjects::HiddenObjectData;
 using HiddenObjects::HiddenObjectsCollection;
 
-constexpr int ParlourId = 902;
-
-/// The shipped parlour, played by touches on a fresh save.
-class RoomsPlayTest : public PlayTest {
+/// A shipped room, played by touches on a fresh save.
+class RoomsPlayTest : public PlayTest, public testing::WithParamInterface<std::string_view> {
 protected:
     /// The save's progress decides between the presets of the first plays and a layout drawn for the level.
     void Enter(int progress) {
         Run("idle");
-        Parlour().SetProgress(progress);
-        Parlour().UpdateLevel();
-        Run("enter Parlour\n idle");
+        Room().SetProgress(progress);
+        Room().UpdateLevel();
+        Run(fmt::format("enter {}\n idle", GetParam()));
     }
 
     /// Finds whatever is listed, until nothing is left, and returns how many objects that took.
@@ -44,7 +44,12 @@ protected:
         return found;
     }
 
-    static LocationData& Parlour() { return LocationsCollection::Instance().GetLocationById(ParlourId); }
+    static LocationData& Room() { return LocationsCollection::Instance().GetLocationById(LocationIdOf(GetParam())); }
+
+    static int LocationIdOf(std::string_view room) {
+        constexpr std::array<std::pair<std::string_view, int>, 2> Ids{{{"Parlour", 902}, {"Library", 903}}};
+        return std::ranges::find(Ids, room, &std::pair<std::string_view, int>::first)->second;
+    }
 
     /// Pans the room with short drags until the object can be touched, and taps it.
     void Find(const HiddenObjectData& object) {
@@ -67,38 +72,40 @@ protected:
     }
 };
 
-TEST_F(RoomsPlayTest, FindingEverythingListedWinsTheRoomAndRaisesItsProgress) {
+TEST_P(RoomsPlayTest, FindingEverythingListedWinsTheRoomAndRaisesItsProgress) {
     // The two presets, then layouts drawn for higher and higher levels, up to the last.
     for (const int progress : {0, 1, 2, 10, 31, 200}) {
         Enter(progress);
-        const int objects = progress < 2 ? 10 : HiddenObjects::LayoutCounts::ForLevel(Parlour().Level()).Searched;
+        const int objects = progress < 2 ? 10 : HiddenObjects::LayoutCounts::ForLevel(Room().Level()).Searched;
         const SignalLog<LocationSuccessSignal> successes;
         EXPECT_EQ(FindAll(), objects) << "at progress " << progress;
         EXPECT_EQ(successes.Count(), 1) << "at progress " << progress;
-        EXPECT_EQ(Parlour().Progress(), progress + 1);
+        EXPECT_EQ(Room().Progress(), progress + 1);
         EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
         Run("enter Map");
     }
 }
 
-TEST_F(RoomsPlayTest, TappingAtRandomCostsTimeOnceFourMissesAreLive) {
+TEST_P(RoomsPlayTest, TappingAtRandomCostsTimeOnceFourMissesAreLive) {
     Enter(0);
-    const float timer = Parlour().Timer();
+    const float timer = Room().Timer();
     Playtest::Hand hand(Game());
-    // The top of the curtain, where nothing is ever placed.
+    // High over the middle of the room, where nothing is ever placed.
     for (int miss = 0; miss < 3; ++miss) {
         hand.Tap({700, 1500});
     }
     Game().Step(2);
     EXPECT_EQ(GameSessionData::Current().LocationMistakes, 3);
     EXPECT_EQ(HiddenObjects::HiddenObjectsMissesCollection::Instance().RecordsCount(), 3);
-    EXPECT_NEAR(Parlour().Timer(), timer, 1);
+    EXPECT_NEAR(Room().Timer(), timer, 1);
 
     hand.Tap({700, 1500});
     Game().Step(2);
     EXPECT_EQ(HiddenObjects::HiddenObjectsMissesCollection::Instance().RecordsCount(), 0);
-    EXPECT_NEAR(Parlour().Timer(), timer - 15, 1);
+    EXPECT_NEAR(Room().Timer(), timer - 15, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RoomsPlayTest, testing::Values("Parlour", "Library"));
 
 } // namespace
 } // namespace Vesperlock::Tests
