@@ -47,7 +47,8 @@ protected:
     static LocationData& Room() { return LocationsCollection::Instance().GetLocationById(LocationIdOf(GetParam())); }
 
     static int LocationIdOf(std::string_view room) {
-        constexpr std::array<std::pair<std::string_view, int>, 2> Ids{{{"Parlour", 902}, {"Library", 903}}};
+        constexpr std::array<std::pair<std::string_view, int>, 3> Ids{
+            {{"Parlour", 902}, {"Library", 903}, {"Conservatory", 904}}};
         return std::ranges::find(Ids, room, &std::pair<std::string_view, int>::first)->second;
     }
 
@@ -90,22 +91,22 @@ TEST_P(RoomsPlayTest, TappingAtRandomCostsTimeOnceFourMissesAreLive) {
     Enter(0);
     const float timer = Room().Timer();
     Playtest::Hand hand(Game());
-    // High over the middle of the room, where nothing is ever placed.
+    // High over the middle of the room, under the timer, where nothing is ever placed.
     for (int miss = 0; miss < 3; ++miss) {
-        hand.Tap({700, 1500});
+        hand.Tap({540, 1650});
     }
     Game().Step(2);
     EXPECT_EQ(GameSessionData::Current().LocationMistakes, 3);
     EXPECT_EQ(HiddenObjects::HiddenObjectsMissesCollection::Instance().RecordsCount(), 3);
     EXPECT_NEAR(Room().Timer(), timer, 1);
 
-    hand.Tap({700, 1500});
+    hand.Tap({540, 1650});
     Game().Step(2);
     EXPECT_EQ(HiddenObjects::HiddenObjectsMissesCollection::Instance().RecordsCount(), 0);
     EXPECT_NEAR(Room().Timer(), timer - 15, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RoomsPlayTest, testing::Values("Parlour", "Library"));
+INSTANTIATE_TEST_SUITE_P(Shipped, RoomsPlayTest, testing::Values("Parlour", "Library", "Conservatory"));
 
 } // namespace
 } // namespace Vesperlock::Tests
