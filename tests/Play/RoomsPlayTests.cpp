@@ -47,8 +47,8 @@ protected:
     static LocationData& Room() { return LocationsCollection::Instance().GetLocationById(LocationIdOf(GetParam())); }
 
     static int LocationIdOf(std::string_view room) {
-        constexpr std::array<std::pair<std::string_view, int>, 3> Ids{
-            {{"Parlour", 902}, {"Library", 903}, {"Conservatory", 904}}};
+        constexpr std::array<std::pair<std::string_view, int>, 4> Ids{
+            {{"Parlour", 902}, {"Library", 903}, {"Conservatory", 904}, {"ClockTower", 905}}};
         return std::ranges::find(Ids, room, &std::pair<std::string_view, int>::first)->second;
     }
 
@@ -106,7 +106,7 @@ TEST_P(RoomsPlayTest, TappingAtRandomCostsTimeOnceFourMissesAreLive) {
     EXPECT_NEAR(Room().Timer(), timer - 15, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RoomsPlayTest, testing::Values("Parlour", "Library", "Conservatory"));
+INSTANTIATE_TEST_SUITE_P(Shipped, RoomsPlayTest, testing::Values("Parlour", "Library", "Conservatory", "ClockTower"));
 
 } // namespace
 } // namespace Vesperlock::Tests
