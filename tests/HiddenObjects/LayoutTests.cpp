@@ -31,6 +31,7 @@ protected:
     /// Thirty easy views of thirty objects, and one of middling difficulty.
     static std::vector<View> EasyViews() {
         std::vector<View> views;
+        views.reserve(31);
         for (int i = 0; i < 30; ++i) {
             views.push_back({.Object = i, .Difficulty = 0.4f});
         }
@@ -60,9 +61,9 @@ TEST_F(Layout, AGeneratedOneIsSizedByTheLevelAndTheSameOnEveryVisit) {
 }
 
 TEST_F(Layout, FewCandidatesAreAllToBeFound) {
-    std::vector<View> views;
+    std::vector<View> views(12);
     for (int i = 0; i < 12; ++i) {
-        views.push_back({.Object = i});
+        views[i].Object = i;
     }
     Play(views, 18); // Level 4: every view is a candidate, and 40 are asked for.
     EXPECT_EQ(Placed().size(), 12);

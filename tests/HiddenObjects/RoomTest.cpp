@@ -4,7 +4,7 @@
 #include "General/Data/Collections/TutorialPointsCollection.h"
 #include "HiddenObjects/HiddenObjectsTypes.h"
 
-#include <fmt/ranges.h>
+#include <set>
 
 namespace Vesperlock::Tests {
 namespace {
@@ -30,18 +30,18 @@ void RoomTest::Play(const std::vector<View>& views, int progress, std::string_vi
 }
 
 void RoomTest::Build(const std::vector<View>& views, std::string_view presets) {
-    std::string objects;
     std::string scene = "- name: Room\n  HiddenObjectsScenePresenter:\n    hiddenObjectsPresenters: [";
-    std::vector<std::string> names;
     for (size_t i = 0; i < views.size(); ++i) {
-        names.push_back(fmt::format("V{}", i));
+        scene += fmt::format("{}V{}", i > 0 ? ", " : "", i);
     }
-    scene += fmt::format("{}]\n    presets: [{}]\n", fmt::join(names, ", "), presets);
+    scene += fmt::format("]\n    presets: [{}]\n", presets);
     scene += "  HiddenObjectsCollection: {}\n  HiddenObjectsMissesCollection: {}\n  HiddenObjectsUpdateSystem: {}\n"
              "  HiddenObjectsCheckSystem: {objectFoundAudioRecordId: 1}\n  HiddenObjectsPenaltySystem: {}\n";
+    // Two views of one object share its asset.
+    std::set<int> objects;
     for (size_t i = 0; i < views.size(); ++i) {
         const View& view = views[i];
-        objects += fmt::format("O{0}: !HiddenObjectData {{name: Object.O{0}}}\n", view.Object);
+        objects.insert(view.Object);
         scene += fmt::format("- name: V{}\n  CircleCollider: {{enabled: false}}\n  HiddenObjectPresenter: {{data: "
                              "\"objects#O{}\", sceneViewRenderer: Image, shapeViewRenderer: Shape, difficulty: {}, "
                              "overlapHiddenObjectPresenters: [{}]}}\n  children:\n"
@@ -49,16 +49,11 @@ void RoomTest::Build(const std::vector<View>& views, std::string_view presets) {
                              "    - {{name: Shape, SpriteRenderer: {{sprite: test/icon}}}}\n",
                              i, view.Object, view.Difficulty, view.Overlaps);
     }
-    // Two views of one object share its asset.
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < objects.size();) {
-        const size_t end = objects.find('\n', at);
-        if (std::ranges::find(lines, objects.substr(at, end - at)) == lines.end()) {
-            lines.push_back(objects.substr(at, end - at));
-        }
-        at = end + 1;
+    std::string assets;
+    for (const int object : objects) {
+        assets += fmt::format("O{0}: !HiddenObjectData {{name: Object.O{0}}}\n", object);
     }
-    Content.Write("objects.yaml", fmt::format("{}\n", fmt::join(lines, "\n")));
+    Content.Write("objects.yaml", assets);
     Content.Write("scenes/room.yaml", scene);
     Content.Write("records/locations.yaml",
                   "Map: !LocationData {id: 1, name: Location.Map, sceneReference: location}\n"
