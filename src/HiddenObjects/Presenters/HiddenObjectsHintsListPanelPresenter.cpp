@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Content/Schema.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Canvas.h"
@@ -60,25 +61,8 @@ void HiddenObjectsHintsListPanelPresenter::OnFirstFrame() {
 
 Routine HiddenObjectsHintsListPanelPresenter::SetUp(int hintsMode, int slots) {
     co_await NextFrame();
-    const Vector2 area = _itemsContainer->Size();
-    const float width = area.x / static_cast<float>(slots);
-    while (static_cast<int>(_hintsItemPresenters.size()) < slots) {
-        HiddenObjectsHintsListItemPresenter* prefab = FindPresenterPrefab(hintsMode);
-        if (prefab == nullptr) {
-            throw Engine::Error("The search list has no slot for hints mode {}.", hintsMode);
-        }
-        auto& slot = Engine::Instantiate(*prefab, _itemsContainer->Owner());
-        slot.SetSize({width, area.y});
-        slot.SetPosition({width * static_cast<float>(_hintsItemPresenters.size()), 0});
-        _hintsItemPresenters.emplace_back(&slot);
-    }
-
-    // The panel's height in the interface's world, which the scene camera may pass the scene's lower edge by.
-    const auto& cameras = CamerasManager::Instance();
-    const float pixelsPerUnit =
-        static_cast<float>(Engine::Screen::Current().Size().y) / (2 * cameras.UICamera().OrthographicSize());
-    GameSessionData::Current().CameraVerticalOffset = {area.y * _canvas->ScaleFactor() / pixelsPerUnit, 0};
-
+    MakeSlots(hintsMode, slots);
+    KeepSceneClearOfPanel();
     std::vector<HiddenObjectData*> listed;
     HiddenObjectsCollection::Instance().GetHiddenObjectsByState(HiddenObjectState::Search, listed);
     for (HiddenObjectData* record : listed) {
@@ -86,6 +70,30 @@ Routine HiddenObjectsHintsListPanelPresenter::SetUp(int hintsMode, int slots) {
             _searchObjectsBuffer.push_back(record);
         }
     }
+}
+
+void HiddenObjectsHintsListPanelPresenter::MakeSlots(int hintsMode, int slots) {
+    HiddenObjectsHintsListItemPresenter* prefab = FindPresenterPrefab(hintsMode);
+    if (prefab == nullptr) {
+        throw Engine::Error("The search list has no slot for hints mode {}.", hintsMode);
+    }
+    const Vector2 area = _itemsContainer->Size();
+    const float width = area.x / static_cast<float>(slots);
+    while (static_cast<int>(_hintsItemPresenters.size()) < slots) {
+        auto& slot = Engine::Instantiate(*prefab, _itemsContainer->Owner());
+        slot.SetSize({width, area.y});
+        slot.SetPosition({width * static_cast<float>(_hintsItemPresenters.size()), 0});
+        _hintsItemPresenters.emplace_back(&slot);
+    }
+}
+
+void HiddenObjectsHintsListPanelPresenter::KeepSceneClearOfPanel() const {
+    // The panel's height in the interface's world, by which the scene camera may pass the scene's lower edge.
+    const auto& cameras = CamerasManager::Instance();
+    const float pixelsPerUnit =
+        static_cast<float>(Engine::Screen::Current().Size().y) / (2 * cameras.UICamera().OrthographicSize());
+    GameSessionData::Current().CameraVerticalOffset = {
+        _itemsContainer->Size().y * _canvas->ScaleFactor() / pixelsPerUnit, 0};
 }
 
 void HiddenObjectsHintsListPanelPresenter::OnLateUpdate() {

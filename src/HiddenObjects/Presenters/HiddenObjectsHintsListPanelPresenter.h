@@ -42,6 +42,9 @@ private:
     void OnFirstFrame() override;
     void OnLateUpdate() override;
     Routine SetUp(int hintsMode, int slots);
+    /// Copies of the mode's template share the width from left to right.
+    void MakeSlots(int hintsMode, int slots);
+    void KeepSceneClearOfPanel() const;
     void OnAnyHiddenObjectStateChanged(HiddenObjectData* data);
 
     Engine::Handle<Engine::Canvas> _canvas;
