@@ -1,3 +1,5 @@
+#include "Engine/Core/RectTransform.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/Screen.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/Collections/TutorialPointsCollection.h"
@@ -19,6 +21,26 @@ namespace {
 using HiddenObjects::HiddenObjectData;
 using HiddenObjects::HiddenObjectsCollection;
 
+/// Pans the room with short drags until the object can be touched, and taps it.
+void Find(Playtest::Driver& game, const HiddenObjectData& object) {
+    const Playtest::Hand hand(game);
+    for (int drags = 0; drags < 40; ++drags) {
+        Engine::SceneObject& image =
+            TutorialPointsCollection::Instance().GetTutorialPointByPath(object.Name()).Transform->Owner();
+        if (const auto reach = Playtest::Reach::Of(image); reach.Point) {
+            hand.Tap(*reach.Point);
+            return;
+        }
+        const Vector2 middle = Vector2(Engine::Screen::Current().Size()) * 0.5f;
+        const Vector2 seen(CamerasManager::Instance().SceneCamera().WorldToScreen(object.Position));
+        // Long enough to be a drag and short enough not to fling the room past it.
+        const Vector2 step = glm::normalize(middle - seen) * 80.0f;
+        hand.Drag(middle, middle + step);
+        game.Idle();
+    }
+    FAIL() << object.Name() << " could not be brought on screen";
+}
+
 /// A shipped room, played by touches on a fresh save.
 class RoomsPlayTest : public PlayTest, public testing::WithParamInterface<std::string_view> {
 protected:
@@ -34,7 +56,7 @@ protected:
     int FindAll() {
         int found = 0;
         while (const HiddenObjectData* next = HiddenObjectsCollection::Instance().GetFirstSearchingHiddenObject()) {
-            Find(*next);
+            Find(Game(), *next);
             Game().Idle();
             if (++found > 40) {
                 ADD_FAILURE() << "the room never runs out of objects";
@@ -50,26 +72,6 @@ protected:
         constexpr std::array<std::pair<std::string_view, int>, 4> Ids{
             {{"Parlour", 902}, {"Library", 903}, {"Conservatory", 904}, {"ClockTower", 905}}};
         return std::ranges::find(Ids, room, &std::pair<std::string_view, int>::first)->second;
-    }
-
-    /// Pans the room with short drags until the object can be touched, and taps it.
-    void Find(const HiddenObjectData& object) {
-        Playtest::Hand hand(Game());
-        for (int drags = 0; drags < 40; ++drags) {
-            Engine::SceneObject& image =
-                TutorialPointsCollection::Instance().GetTutorialPointByPath(object.Name()).Transform->Owner();
-            if (const auto reach = Playtest::Reach::Of(image); reach.Point) {
-                hand.Tap(*reach.Point);
-                return;
-            }
-            const Vector2 middle = Vector2(Engine::Screen::Current().Size()) * 0.5f;
-            const Vector2 seen(CamerasManager::Instance().SceneCamera().WorldToScreen(object.Position));
-            // Long enough to be a drag and short enough not to fling the room past it.
-            const Vector2 step = glm::normalize(middle - seen) * 80.0f;
-            hand.Drag(middle, middle + step);
-            Game().Idle();
-        }
-        FAIL() << object.Name() << " could not be brought on screen";
     }
 };
 
@@ -104,6 +106,25 @@ TEST_P(RoomsPlayTest, TappingAtRandomCostsTimeOnceFourMissesAreLive) {
     Game().Step(2);
     EXPECT_EQ(HiddenObjects::HiddenObjectsMissesCollection::Instance().RecordsCount(), 0);
     EXPECT_NEAR(Room().Timer(), timer - 15, 1);
+}
+
+TEST(FirstVisitTest, AnObjectTakenBeforeItHasASlotFliesToTheMiddleOfTheList) {
+    const TemporaryFolder content;
+    const TemporaryFolder data;
+    Playtest::Driver game({.DataFolder = data.Path(), .ContentFolder = content.Path(), .Time = 1'800'000'000});
+    game.Run("idle\n enter Parlour\n idle");
+    // The three that are in sight, one after another: their slots are still fading when the yarn comes in.
+    for (const std::string_view name : {"Object.Key", "Object.Teapot", "Object.Boot", "Object.Yarn"}) {
+        Find(game, *HiddenObjectsCollection::Instance().GetHiddenObjectByName(name));
+        game.Step(3);
+    }
+    const HiddenObjectData& yarn = *HiddenObjectsCollection::Instance().GetHiddenObjectByName("Object.Yarn");
+    ASSERT_EQ(yarn.State(), HiddenObjects::HiddenObjectState::Found);
+    const auto& slots = Engine::RectTransform::Of(*Engine::World::Current().Find("Search List/Slots"));
+    const Vector3 middle = slots.ToWorld(Vector3(slots.Rect().Center(), 0));
+    EXPECT_NEAR(yarn.HintPosition.x, middle.x, 0.01);
+    EXPECT_NEAR(yarn.HintPosition.y, middle.y, 0.01);
+    game.Quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RoomsPlayTest, testing::Values("Parlour", "Library", "Conservatory", "ClockTower"));
