@@ -1,0 +1,31 @@
+#include "HiddenObjects/HiddenObjectsTypes.h"
+
+#include "Engine/Content/TypeRegistry.h"
+#include "HiddenObjects/Data/HiddenObjectsCollection.h"
+#include "HiddenObjects/Data/HiddenObjectsConfig.h"
+#include "HiddenObjects/Data/HiddenObjectsMissesCollection.h"
+#include "HiddenObjects/Presenters/HiddenObjectPresenter.h"
+#include "HiddenObjects/Presenters/HiddenObjectsBackHighlightEffectPresenter.h"
+#include "HiddenObjects/Presenters/HiddenObjectsBackgroundPresenter.h"
+#include "HiddenObjects/Presenters/HiddenObjectsHintsListItemKinds.h"
+#include "HiddenObjects/Presenters/HiddenObjectsHintsListPanelPresenter.h"
+#include "HiddenObjects/Presenters/HiddenObjectsMissEffectPresenter.h"
+#include "HiddenObjects/Presenters/HiddenObjectsScenePresenter.h"
+#include "HiddenObjects/Systems/HiddenObjectsCheckSystem.h"
+#include "HiddenObjects/Systems/HiddenObjectsPenaltySystem.h"
+#include "HiddenObjects/Systems/HiddenObjectsUpdateSystem.h"
+
+namespace Vesperlock::HiddenObjects {
+
+void AddHiddenObjectsTypes(Engine::TypeRegistry& types) {
+    types.Add<HiddenObjectData, HiddenObjectsConfig, HiddenObjectsCollection, HiddenObjectsMissesCollection>();
+    types.Add<HiddenObjectsUpdateSystem, HiddenObjectsCheckSystem, HiddenObjectsPenaltySystem>();
+    types.Add<HiddenObjectsScenePresenter, HiddenObjectPresenter, HiddenObjectsBackgroundPresenter>();
+    types.Add<HiddenObjectsMissEffectPresenter, HiddenObjectsMissEffectsCache,
+              HiddenObjectsBackHighlightEffectPresenter, HiddenObjectsBackHighlightEffectsCache>();
+    types.Add<HiddenObjectsHintsListPanelPresenter, HiddenObjectsHintsListSampleItemPresenter,
+              HiddenObjectsHintsListShapeItemPresenter, HiddenObjectsHintsListTextItemPresenter,
+              HiddenObjectsHintsListShuffledTextItemPresenter>();
+}
+
+} // namespace Vesperlock::HiddenObjects

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "General/Presenters/Presenter.h"
+
+namespace Vesperlock::HiddenObjects::inline Presenters {
+
+class HiddenObjectPresenter;
+
+/// Lays the room out for this visit, from an authored preset for the location's progress or else by a draw seeded
+/// with it, and then reports the location ready.
+class HiddenObjectsScenePresenter final : public Presenter<> {
+public:
+    /// An authored layout for one progress value.
+    struct Preset {
+        static void Describe(Engine::Schema<Preset>& schema);
+
+        const std::vector<Engine::Handle<HiddenObjectPresenter>>& VisiblePresenters() const {
+            return _visiblePresenters;
+        }
+        const std::vector<Engine::Handle<HiddenObjectPresenter>>& SearchPresenters() const { return _searchPresenters; }
+        int Progress() const { return _progress; }
+
+    private:
+        std::vector<Engine::Handle<HiddenObjectPresenter>> _visiblePresenters;
+        std::vector<Engine::Handle<HiddenObjectPresenter>> _searchPresenters;
+        int _progress = 0;
+    };
+
+    static void Describe(Engine::Schema<HiddenObjectsScenePresenter>& schema);
+
+private:
+    void OnWake() override;
+    Routine Load();
+    void LoadPreset(const Preset& preset);
+    void LoadGenerated(int progress, int level);
+    /// Whether a pick may join those placed so far.
+    bool Fits(const HiddenObjectPresenter& candidate) const;
+
+    std::vector<Engine::Handle<HiddenObjectPresenter>> _hiddenObjectsPresenters;
+    std::vector<Preset> _presets;
+
+    std::vector<HiddenObjectPresenter*> _presetPresenters;
+    std::vector<HiddenObjectPresenter*> _visiblePresenters;
+};
+
+} // namespace Vesperlock::HiddenObjects::inline Presenters
