@@ -6,6 +6,8 @@
 #include "General/Data/GameSessionData.h"
 #include "General/Managers/CamerasManager.h"
 #include "General/RulesTest.h"
+#include "General/Signals/SignalsManager.h"
+#include "General/Signals/UserInterface/DialogSignals.h"
 #include "HiddenObjects/Data/HiddenObjectsCollection.h"
 #include "HiddenObjects/Data/HiddenObjectsMissesCollection.h"
 #include "HiddenObjects/Data/LayoutCounts.h"
@@ -41,11 +43,16 @@ void Find(Playtest::Driver& game, const HiddenObjectData& object) {
     FAIL() << object.Name() << " could not be brought on screen";
 }
 
+constexpr int MapId = 901;
+
 /// A shipped room, played by touches on a fresh save.
 class RoomsPlayTest : public PlayTest, public testing::WithParamInterface<std::string_view> {
 protected:
     /// The save's progress decides between the presets of the first plays and a layout drawn for the level.
     void Enter(int progress) {
+        Run("idle");
+        // What the town opened on the way home, a new level or a quest, waits for another day.
+        SignalsManager::Instance().Send(HideAllDialogsSignal{});
         Run("idle");
         Room().SetProgress(progress);
         Room().UpdateLevel();
@@ -85,7 +92,9 @@ TEST_P(RoomsPlayTest, FindingEverythingListedWinsTheRoomAndRaisesItsProgress) {
         EXPECT_EQ(successes.Count(), 1) << "at progress " << progress;
         EXPECT_EQ(Room().Progress(), progress + 1);
         EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
-        Run("enter Map");
+        // The success dialog takes the player home.
+        Run("idle\n tap Continue\n idle");
+        EXPECT_EQ(LocationsCollection::Instance().ActiveLocation()->Id(), MapId);
     }
 }
 
