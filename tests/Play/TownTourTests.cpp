@@ -2,6 +2,8 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/GraphicsContext.h"
+#include "Engine/Render/RenderTexture.h"
 #include "Engine/Text/Label.h"
 #include "Engine/UI/Image.h"
 #include "General/Data/Audio/AudioRecordData.h"
@@ -13,6 +15,7 @@
 #include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
 #include "General/Data/ProfileData.h"
+#include "General/Managers/CamerasManager.h"
 #include "Play/PlayTest.h"
 #include "Playtest/Records.h"
 
@@ -26,6 +29,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int CoinsId = 101;
+constexpr int GemsId = 102;
 constexpr int LibraryKeyId = 201;
 constexpr int Granny = 1001;
 constexpr int SpareKey = 601;
@@ -54,7 +58,6 @@ protected:
     /// What the town's screen counts.
     static std::string Coins() { return Shown("CoinsButton/Coins"); }
     static std::string Gems() { return Shown("GemsButton/Gems"); }
-    static std::string Energy() { return Shown("EnergyBlock/Amount"); }
 
     static int Count(int itemId) { return ItemsCollection::Instance().Require(itemId).Count(); }
     static QuestState Quest(int id) { return QuestsCollection::Instance().Require(id).State(); }
@@ -100,6 +103,11 @@ protected:
         return *nearest;
     }
 
+    /// The dressed avatar as the town's screen shows it.
+    static std::vector<uint8_t> AvatarPicture() {
+        return Engine::GraphicsContext::Read(*CamerasManager::Instance().AvatarRenderTexture()).Pixels;
+    }
+
     static bool IsMuted(std::string_view source) { return Object(source).GetComponent<Engine::AudioSource>().Mute(); }
 };
 
@@ -114,7 +122,8 @@ TEST_F(TownTourTest, TheTownGreetsANewcomerWithMusicAndGrannyGivesHerQuest) {
     EXPECT_NE(Object("Granny/View").Transform().Position(), start) << "Granny stands still";
 
     const std::string quest = Run(fmt::format("tap Map.Actor#{}\n idle\n texts", Granny));
-    EXPECT_THAT(quest, AllOf(HasSubstr("\"The Spare Key\""), HasSubstr("\"Granny Maud\""), HasSubstr("\"I'll do it\"")));
+    EXPECT_THAT(quest,
+                AllOf(HasSubstr("\"The Spare Key\""), HasSubstr("\"Granny Maud\""), HasSubstr("\"I'll do it\"")));
     // Accepted, the quest shows the way to the room where the key lies.
     const std::string way = Run("tap Confirm\n wait 3\n idle\n texts");
     EXPECT_EQ(Quest(SpareKey), QuestState::Accepted);
@@ -189,7 +198,8 @@ TEST_F(TownTourTest, TheBankAndItsFreeCoinsFillTheFundsThatTheStoreSpends) {
     Run("tap \"Offer #1301/Buy\"\n idle");
     EXPECT_EQ(Gems(), "50");
 
-    EXPECT_THAT(Run("tap \"Coin Plus\"\n idle\n texts"), HasSubstr("Free Coins/Amount: \"<sprite name=\"Coins\"> 100\""));
+    EXPECT_THAT(Run("tap \"Coin Plus\"\n idle\n texts"),
+                HasSubstr("Free Coins/Amount: \"<sprite name=\"Coins\"> 100\""));
     Run("tap \"Free Coins/Watch\"\n wait 6\n tap \"Bank Dialog/Dialog/Close\"\n idle");
     EXPECT_EQ(Coins(), "400");
 
@@ -228,14 +238,22 @@ TEST_F(TownTourTest, TheDailyGiftAndTheWheelGiveWhatTheyShow) {
     std::erase_if(won, [](const auto& entry) { return entry.second == 0; });
     ASSERT_EQ(won.size(), 1);
     const auto [item, count] = *won.begin();
-    const int held = Count(item);
     EXPECT_EQ(Shown(prize.Path() + "/Count"), fmt::format("x{}", count));
-    EXPECT_EQ(prize.Find("Icon")->GetComponent<Engine::Image>().Sprite(), ItemsCollection::Instance().Require(item).Icon());
+    EXPECT_EQ(prize.Find("Icon")->GetComponent<Engine::Image>().Sprite(),
+              ItemsCollection::Instance().Require(item).Icon());
+    EXPECT_EQ(Coins(), fmt::format("{}", Count(CoinsId)));
+    EXPECT_EQ(Gems(), fmt::format("{}", Count(GemsId)));
 
+    // The gift and the free turn stay taken: the town counts down to the next of each.
+    const int held = Count(item);
+    const std::string coins = Coins();
     Game().Restart();
     Run("idle");
     EXPECT_EQ(Count(item), held);
-    EXPECT_EQ(Coins(), fmt::format("{}", Count(CoinsId)));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(Run("texts"),
+                AllOf(testing::ContainsRegex("Free Turn/Content/Plate/Timer: \"03:5"), Not(HasSubstr("Spin!"))));
+    EXPECT_THAT(Run("tap DailyBonusButton\n idle\n texts"), HasSubstr("Countdown: \"23:5"));
 }
 
 TEST_F(TownTourTest, TheLastSunstoneBringsTheSpecialOfferWhichGivesWhatItShows) {
@@ -260,8 +278,11 @@ TEST_F(TownTourTest, TheLastSunstoneBringsTheSpecialOfferWhichGivesWhatItShows) 
 }
 
 TEST_F(TownTourTest, TheWardrobeDressesTheAvatarAndTheSettingsSwitchLanguageSoundAndMusic) {
+    const std::vector<uint8_t> braided = AvatarPicture();
     Run("tap AvatarButton\n idle\n tap UI.Dialog.Customization.Wear#412\n idle");
     EXPECT_EQ(ProfileData::Current().WearHairItemId(), 412);
+    const std::vector<uint8_t> swept = AvatarPicture();
+    EXPECT_NE(swept, braided) << "the town's avatar did not change";
     EXPECT_THAT(Run("texts"), HasSubstr("\"Take off\""));
     Run("tap \"Customization Dialog/Dialog/Close\"\n idle");
 
@@ -274,7 +295,7 @@ TEST_F(TownTourTest, TheWardrobeDressesTheAvatarAndTheSettingsSwitchLanguageSoun
 
     Game().Restart();
     Run("idle");
-    EXPECT_EQ(ProfileData::Current().WearHairItemId(), 412);
+    EXPECT_EQ(AvatarPicture(), swept);
     EXPECT_TRUE(IsMuted("Audio/Music") && IsMuted("Audio/Effect 1"));
     Run("tap SettingsButton\n idle\n tap Music\n idle\n tap English\n idle");
     EXPECT_FALSE(IsMuted("Audio/Music"));
