@@ -7,6 +7,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "General/Presenters/PresenterTypes.h"
 #include "General/RuleTypes.h"
+#include "Match3/Match3Types.h"
 
 namespace Vesperlock {
 
@@ -14,6 +15,7 @@ void AddGameTypes(Engine::TypeRegistry& types) {
     Engine::AddEngineTypes(types);
     AddRuleTypes(types);
     AddPresenterTypes(types);
+    Match3::AddMatch3Types(types);
 }
 
 void StartGame() {
