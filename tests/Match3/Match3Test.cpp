@@ -41,17 +41,16 @@ void Match3Test::Play(int progress, bool withViews) {
 }
 
 bool Match3Test::Settle(int patience) {
-    for (int frame = 0; frame < patience; ++frame) {
+    // A few quiet frames in a row: what has come to rest is searched, and what was destroyed refilled, a frame later.
+    constexpr int QuietFrames = 4;
+    const auto* views = Engine::World::Current().Find("Views");
+    int quiet = 0;
+    for (int frame = 0; frame < patience && quiet < QuietFrames; ++frame) {
         Step();
-        if (!Objects().HasUnstableObjects() && !GameSessionData::Current().Locked()) {
-            // Landed objects are searched in the late step after they came to rest.
-            Step(2);
-            if (!Objects().HasUnstableObjects()) {
-                return true;
-            }
-        }
+        const bool isBusy = views != nullptr && Engine::Handle(views)->GetComponent<BoardViews>().IsBusy();
+        quiet = Objects().HasUnstableObjects() || GameSessionData::Current().Locked() || isBusy ? 0 : quiet + 1;
     }
-    return false;
+    return quiet == QuietFrames;
 }
 
 std::vector<const Match3Modification*> Match3Test::DropColors() {

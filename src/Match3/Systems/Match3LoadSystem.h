@@ -17,6 +17,7 @@ public:
     /// The preset for a progress: each in turn, then the last run of `presetsSegmentLength` over and over.
     /// The final entry of the list is never chosen.
     const Match3LevelPreset& ChoosePreset(int progress) const;
+    const std::vector<const Match3LevelPreset*>& Presets() const { return _presets; }
     /// Fills the session's tuning and the registries from the preset.
     void Load(const Match3LevelPreset& preset);
 

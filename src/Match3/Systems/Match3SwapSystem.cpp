@@ -94,7 +94,9 @@ Routine Match3SwapSystem::Execute() {
     for (int frame = 0; frame < 3; ++frame) {
         co_await NextFrame();
     }
-    if (_combinationFound) {
+    // Nor does it go back once either gem has moved on, by a hasty second swap or a fall: that would stack two
+    // objects on one cell.
+    if (_combinationFound || alpha->GridPosition() != b || beta->GridPosition() != a) {
         co_return;
     }
     alpha->SetGridPosition(a);
