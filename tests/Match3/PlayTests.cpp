@@ -21,16 +21,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start());
     }
 
-    /// What the cell view does with a touch: the object on top toggles, if it may be selected now.
-    static void Touch(Vector2Int cell) {
-        const GameSessionData& game = GameSessionData::Current();
-        Match3ObjectData* object = At(cell);
-        if (!game.Locked() && !game.Paused() && object != nullptr && !object->IsLocked() &&
-            object->ActiveModification()->IsSelectable()) {
-            object->SetSelected(!object->IsSelected());
-        }
-    }
-
     static int OpenGoals() {
         std::vector<Match3RequirementData*> goals;
         Match3RequirementsCollection::Instance().GetRequirements(goals);
@@ -58,53 +48,7 @@ protected:
             EXPECT_EQ((onCell[{cell->GridPosition.x, cell->GridPosition.y}]), 1)
                 << where << ": cell (" << cell->GridPosition.x << ", " << cell->GridPosition.y << ")";
         }
-        EXPECT_TRUE(HasMove()) << where << ": at rest without a move";
-    }
-
-    static bool HasMove() { return FindMove().has_value(); }
-
-    /// Looked for plainly: a pair of neighbours to swap that sets specials off or leaves a line of three.
-    static std::optional<std::pair<Vector2Int, Vector2Int>> FindMove() {
-        const auto color = [](Vector2Int cell) {
-            const Match3ObjectData* object = At(cell);
-            return object != nullptr && object->ActiveModification()->IsMovable() ? object->GemColor() : nullptr;
-        };
-        const auto lineThrough = [&](Vector2Int cell, const Match3Modification* with, Vector2Int from) {
-            for (const Vector2Int step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
-                int length = 1;
-                for (const int sign : {1, -1}) {
-                    for (Vector2Int next = cell + step * sign; next != from && color(next) == with && with != nullptr;
-                         next += step * sign) {
-                        ++length;
-                    }
-                }
-                if (length >= 3) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        std::vector<Match3ObjectData*> objects;
-        Objects().GetObjectsByLayer(Match3Layer::Foreground, objects);
-        for (const Match3ObjectData* object : objects) {
-            for (const Vector2Int step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
-                const Vector2Int a = object->GridPosition();
-                const Match3ObjectData* other = At(a + step);
-                if (other == nullptr || !object->ActiveModification()->IsSelectable() ||
-                    !other->ActiveModification()->IsSelectable()) {
-                    continue;
-                }
-                const bool setsOff =
-                    (object->ActiveModification()->IsExplosive() && other->ActiveModification()->IsExplosive()) ||
-                    object->HasModification<Match3MulticolorModification>() ||
-                    other->HasModification<Match3MulticolorModification>();
-                if (setsOff || lineThrough(a + step, object->GemColor(), a) ||
-                    lineThrough(a, other->GemColor(), a + step)) {
-                    return std::pair{a, a + step};
-                }
-            }
-        }
-        return std::nullopt;
+        EXPECT_TRUE(FindMove().has_value()) << where << ": at rest without a move";
     }
 
     Engine::Random _random{3};
