@@ -14,6 +14,7 @@ constexpr std::array GeneralRules{CheckIds, CheckTerms, CheckTexts};
 constexpr std::array ModuleRules{
     CheckLabels,
     CheckOffers,
+    CheckMatch3Levels,
 };
 
 } // namespace

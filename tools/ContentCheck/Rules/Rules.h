@@ -19,5 +19,7 @@ Rule CheckTexts;
 Rule CheckLabels;
 /// A completed purchase leads back to the offer that was bought.
 Rule CheckOffers;
+/// Every random gem of a match-3 level can be given a colour unlike its neighbours.
+Rule CheckMatch3Levels;
 
 } // namespace Vesperlock::ContentCheck
