@@ -77,7 +77,9 @@ void Match3Test::Touch(Vector2Int cell) {
 std::optional<std::pair<Vector2Int, Vector2Int>> Match3Test::FindMove() {
     const auto color = [](Vector2Int cell) {
         const Match3ObjectData* object = At(cell);
-        return object != nullptr && object->ActiveModification()->IsMovable() ? object->GemColor() : nullptr;
+        // A chained gem completes a line as well as a free one; a multicolor never does.
+        return object != nullptr && !object->HasModification<Match3MulticolorModification>() ? object->GemColor()
+                                                                                             : nullptr;
     };
     const auto lineThrough = [&](Vector2Int cell, const Match3Modification* with, Vector2Int from) {
         for (const Vector2Int step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {

@@ -24,7 +24,8 @@ constexpr std::string_view Specials = R"({
   "n": {objects: [{modifications: [match3/modifications#Blue, match3/modifications#Multicolor]}]},
   "h": {objects: [{modifications: [match3/modifications#Green, match3/modifications#Horizontal]}]},
   "k": {objects: [{modifications: [match3/modifications#Blue, match3/modifications#Bomb]}]},
-  "c": {objects: [{modifications: [match3/modifications#Red, match3/modifications#Chain]}]}})";
+  "c": {objects: [{modifications: [match3/modifications#Red, match3/modifications#Chain]}]},
+  "s": {objects: [{modifications: [match3/modifications#Red, match3/modifications#Horizontal]}]}})";
 
 class RulesTest : public Match3Test {
 protected:
@@ -207,9 +208,9 @@ TEST_F(RulesTest, TwoBombBoostersEachChargeTheirOwnThree) {
 }
 
 TEST_F(RulesTest, ABombBoosterWithNothingLeftToChargeStops) {
-    // Chained gems and rocks only, and a move into the empty cell so that nothing is shuffled.
+    // Chained gems, rocks and a striped gem, which can move into the empty cell, so that nothing is shuffled.
     const auto useOn = [&](int frames) {
-        PlayBoard("[c c o c, ^ ^ ^ ^]", "[{modification: match3/modifications#Red, count: 3}]", Specials);
+        PlayBoard("[c c o s, ^ ^ ^ ^]", "[{modification: match3/modifications#Red, count: 3}]", Specials);
         EXPECT_TRUE(Settle());
         const SignalLog<Match3ChargeObjectSignal> charges;
         Engine::Random::Shared().Seed(5);

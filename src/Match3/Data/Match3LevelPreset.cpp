@@ -51,7 +51,7 @@ struct Codec<Match3LevelPreset::CellGrid> {
         // The text is read row by row; the grid is indexed by column first.
         const Vector2Int size{static_cast<int>(rows.front().size()), static_cast<int>(rows.size())};
         std::vector<Match3LevelPreset::Cell> cells;
-        cells.reserve(static_cast<size_t>(size.x * size.y));
+        cells.reserve(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
         for (int x = 0; x < size.x; ++x) {
             for (int y = 0; y < size.y; ++y) {
                 cells.push_back(std::move(rows[y][x]));

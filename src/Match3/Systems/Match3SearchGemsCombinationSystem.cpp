@@ -95,9 +95,32 @@ bool Match3SearchGemsCombinationSystem::HasPossibleMove() {
                 continue;
             }
             const Match3ObjectData* there = objects.GetObjectByGridPositionAndLayer(target, Match3Layer::Foreground);
-            if (there == nullptr || there->ActiveModification()->IsMovable()) {
+            if ((there == nullptr || there->ActiveModification()->IsMovable()) && CanMoveIn(target)) {
                 return true;
             }
+        }
+    }
+    return false;
+}
+
+bool Match3SearchGemsCombinationSystem::CanMoveIn(Vector2Int target) const {
+    // A chained gem fits a near-match as well as a free one, but only a gem that can be selected makes the move.
+    for (const Match3ObjectData* mover : _combinationObjects) {
+        const Vector2Int offset = mover->GridPosition() - target;
+        if (std::abs(offset.x) + std::abs(offset.y) != 1 || !mover->ActiveModification()->IsSelectable()) {
+            continue;
+        }
+        // The two others and the target make the line.
+        std::vector<Vector2Int> line{target};
+        for (const Match3ObjectData* other : _combinationObjects) {
+            if (other != mover) {
+                line.push_back(other->GridPosition());
+            }
+        }
+        std::ranges::sort(line, [](Vector2Int a, Vector2Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        const Vector2Int step = line[1] - line[0];
+        if (std::abs(step.x) + std::abs(step.y) == 1 && line[2] - line[1] == step) {
+            return true;
         }
     }
     return false;

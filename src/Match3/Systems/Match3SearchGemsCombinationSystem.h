@@ -31,6 +31,8 @@ private:
     void OnAnyObjectDirtyStateChanged(Match3ObjectData* record);
     void Combine(const Match3Combination& pattern, Match3ObjectData* anchor);
     bool HasPossibleMove();
+    /// Of the near-match just tested: one of its gems can be moved into the target and complete the line there.
+    bool CanMoveIn(Vector2Int target) const;
 
     int _combineAudioRecordId = 0;
     std::vector<Match3Combination> _searchCombinations;

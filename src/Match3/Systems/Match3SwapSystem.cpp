@@ -113,16 +113,25 @@ Routine Match3SwapSystem::SetOff(Match3ObjectData* alpha, Match3ObjectData* beta
     const bool alphaMulticolor = IsMulticolor(alpha);
     const bool betaMulticolor = IsMulticolor(beta);
     co_await WhileLocked(alpha, beta);
-    auto& signals = SignalsManager::Instance();
+    // A blast may have destroyed either of them meanwhile: what is gone is not set off, nor made a mega.
+    const auto& objects = Match3ObjectsCollection::Instance();
+    const auto breakIfThere = [&objects](Match3ObjectData* object) {
+        if (objects.HasObject(object)) {
+            SignalsManager::Instance().Send(Match3BreakObjectSignal{.ObjectData = object});
+        }
+    };
     if (bothExplosive) {
-        signals.Send(Match3BreakObjectSignal{.ObjectData = alpha});
-        signals.Send(Match3BreakObjectSignal{.ObjectData = beta});
-    } else if (alphaMulticolor && betaMulticolor) {
+        breakIfThere(alpha);
+        breakIfThere(beta);
+    } else if (alphaMulticolor && betaMulticolor && objects.HasObject(alpha) && objects.HasObject(beta)) {
         beta->RemoveModification<Match3MulticolorModification>();
         alpha->AddModification(_megaModification);
-        signals.Send(Match3BreakObjectSignal{.ObjectData = alpha});
+        breakIfThere(alpha);
     } else {
-        signals.Send(Match3BreakObjectSignal{.ObjectData = alphaMulticolor ? alpha : beta});
+        breakIfThere(alphaMulticolor ? alpha : beta);
+        if (alphaMulticolor && betaMulticolor) {
+            breakIfThere(beta);
+        }
     }
 }
 

@@ -141,14 +141,15 @@ void BoardViews::Finish(const Animation& animation) {
 }
 
 void BoardViews::OnBreakObject(const Match3BreakObjectSignal& signal) {
-    if (!signal.ObjectData->IsLocked()) {
+    // A destroyed object has no view left to break.
+    if (Match3ObjectsCollection::Instance().HasObject(signal.ObjectData) && !signal.ObjectData->IsLocked()) {
         Break(signal.ObjectData);
     }
     signal.ObjectData->IsSwapped = false;
 }
 
 void BoardViews::OnChargeObject(const Match3ChargeObjectSignal& signal) {
-    if (!signal.ObjectData->IsLocked()) {
+    if (Match3ObjectsCollection::Instance().HasObject(signal.ObjectData) && !signal.ObjectData->IsLocked()) {
         Start(signal.ObjectData, Kind::Charge, MoveFrames, signal);
     }
 }
