@@ -11,7 +11,7 @@ namespace {
 
 using namespace Match3;
 
-class PlayTest : public Match3Test {
+class Match3PlayTest : public Match3Test {
 protected:
     static constexpr int MapId = 901;
 
@@ -54,7 +54,7 @@ protected:
     Engine::Random _random{3};
 };
 
-TEST_F(PlayTest, HastyRandomPlayOverEveryLevelKeepsTheBoardWholeAndCountsTheGoalsDown) {
+TEST_F(Match3PlayTest, HastyRandomPlayOverEveryLevelKeepsTheBoardWholeAndCountsTheGoalsDown) {
     int levels = 1;
     for (int level = 0; level < levels; ++level) {
         for (int seed = 1; seed <= 3; ++seed) {

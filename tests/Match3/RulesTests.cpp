@@ -27,7 +27,7 @@ constexpr std::string_view Specials = R"({
   "c": {objects: [{modifications: [match3/modifications#Red, match3/modifications#Chain]}]},
   "s": {objects: [{modifications: [match3/modifications#Red, match3/modifications#Horizontal]}]}})";
 
-class RulesTest : public Match3Test {
+class Match3RulesTest : public Match3Test {
 protected:
     void SetUp() override {
         Match3Test::SetUp();
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(RulesTest, ASwapThatMatchesNothingGoesBackAsAMistake) {
+TEST_F(Match3RulesTest, ASwapThatMatchesNothingGoesBackAsAMistake) {
     PlayBoard(Quiet, "[{modification: match3/modifications#Red, count: 3}]");
     ASSERT_TRUE(Settle());
     const SignalLog<PlaySoundSignal> sounds;
@@ -71,7 +71,7 @@ TEST_F(RulesTest, ASwapThatMatchesNothingGoesBackAsAMistake) {
     EXPECT_THAT(sounds.All, testing::Contains(testing::Field(&PlaySoundSignal::AudioRecordId, SwapErrorSound)));
 }
 
-TEST_F(RulesTest, OnlyNeighboursSwapAndAFarPairIsAMoveButNoMistake) {
+TEST_F(Match3RulesTest, OnlyNeighboursSwapAndAFarPairIsAMoveButNoMistake) {
     PlayBoard(Quiet, "[{modification: match3/modifications#Red, count: 3}]");
     ASSERT_TRUE(Settle());
     Swap({0, 0}, {1, 1});
@@ -84,7 +84,7 @@ TEST_F(RulesTest, OnlyNeighboursSwapAndAFarPairIsAMoveButNoMistake) {
     EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
 }
 
-TEST_F(RulesTest, AMatchingSwapStandsTheLineBreaksAndTheGoalCountsIt) {
+TEST_F(Match3RulesTest, AMatchingSwapStandsTheLineBreaksAndTheGoalCountsIt) {
     PlayBoard("[v. v. v. v., r g r r, g b g b, b g b g]", "[{modification: match3/modifications#Red, count: 30}]");
     ASSERT_TRUE(Settle());
     const int reds = Goal("Red");
@@ -94,7 +94,7 @@ TEST_F(RulesTest, AMatchingSwapStandsTheLineBreaksAndTheGoalCountsIt) {
     EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
 }
 
-TEST_F(RulesTest, FourInALineLeaveOneStripedGemWhereTheMatchWasAndAbsorbTheRest) {
+TEST_F(Match3RulesTest, FourInALineLeaveOneStripedGemWhereTheMatchWasAndAbsorbTheRest) {
     PlayBoard("[g b g b g, b r b r r, b g r g b, g b g b g]", "[{modification: match3/modifications#Plate, count: 1}]");
     ASSERT_TRUE(Settle());
     const SignalLog<Match3BreakObjectSignal> breaks;
@@ -112,7 +112,7 @@ TEST_F(RulesTest, FourInALineLeaveOneStripedGemWhereTheMatchWasAndAbsorbTheRest)
     EXPECT_EQ(breaks.Count(), 0);
 }
 
-TEST_F(RulesTest, TwoSwappedMulticolorsMakeAMegaThatGoesOffAndLeaveAPlainGem) {
+TEST_F(Match3RulesTest, TwoSwappedMulticolorsMakeAMegaThatGoesOffAndLeaveAPlainGem) {
     PlayBoard("[m n b r, b r g b, g g b g]", "[{modification: match3/modifications#Red, count: 30}]", Specials);
     ASSERT_TRUE(Settle());
     const SignalLog<Match3BreakObjectSignal> breaks;
@@ -128,7 +128,7 @@ TEST_F(RulesTest, TwoSwappedMulticolorsMakeAMegaThatGoesOffAndLeaveAPlainGem) {
     EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
 }
 
-TEST_F(RulesTest, TwoSwappedExplosivesBothGoOff) {
+TEST_F(Match3RulesTest, TwoSwappedExplosivesBothGoOff) {
     PlayBoard("[h k b r, b r g b, g g b g]", "[{modification: match3/modifications#Red, count: 30}]", Specials);
     ASSERT_TRUE(Settle());
     const SignalLog<Match3BreakObjectSignal> breaks;
@@ -141,7 +141,7 @@ TEST_F(RulesTest, TwoSwappedExplosivesBothGoOff) {
     EXPECT_EQ(breaks.All[1].ObjectData, stripe);
 }
 
-TEST_F(RulesTest, GoalsCountDownPastZeroAndTheLastOneMetSolvesTheLevelOnce) {
+TEST_F(Match3RulesTest, GoalsCountDownPastZeroAndTheLastOneMetSolvesTheLevelOnce) {
     PlayBoard(Quiet, "[{modification: match3/modifications#Red, count: 2}, "
                      "{modification: match3/modifications#Blue, count: 1}]");
     GameSessionData::Current().Pause(1);
@@ -166,14 +166,14 @@ TEST_F(RulesTest, GoalsCountDownPastZeroAndTheLastOneMetSolvesTheLevelOnce) {
     EXPECT_EQ(Goal("Blue"), 0);
 }
 
-TEST_F(RulesTest, ABoardWithoutAMoveIsShuffled) {
+TEST_F(Match3RulesTest, ABoardWithoutAMoveIsShuffled) {
     const SignalLog<PlaySoundSignal> sounds;
     // No two neighbours make a line: the board is shuffled as it comes to rest.
     PlayBoard("[r g b, g b r, b r g]", "[{modification: match3/modifications#Red, count: 3}]");
     EXPECT_THAT(sounds.All, testing::Contains(testing::Field(&PlaySoundSignal::AudioRecordId, ShuffleSound)));
 }
 
-TEST_F(RulesTest, TheBombBoosterChargesThreeGemsATenthOfASecondApart) {
+TEST_F(Match3RulesTest, TheBombBoosterChargesThreeGemsATenthOfASecondApart) {
     Play(0);
     ASSERT_TRUE(Settle());
     const SignalLog<Match3ChargeObjectSignal> charges;
@@ -196,7 +196,7 @@ TEST_F(RulesTest, TheBombBoosterChargesThreeGemsATenthOfASecondApart) {
     EXPECT_GE(frames[2] - frames[1], 6);
 }
 
-TEST_F(RulesTest, TwoBombBoostersEachChargeTheirOwnThree) {
+TEST_F(Match3RulesTest, TwoBombBoostersEachChargeTheirOwnThree) {
     Play(0);
     ASSERT_TRUE(Settle());
     const SignalLog<Match3ChargeObjectSignal> charges;
@@ -207,7 +207,7 @@ TEST_F(RulesTest, TwoBombBoostersEachChargeTheirOwnThree) {
     EXPECT_EQ(charges.Count(), 6);
 }
 
-TEST_F(RulesTest, ABombBoosterWithNothingLeftToChargeStops) {
+TEST_F(Match3RulesTest, ABombBoosterWithNothingLeftToChargeStops) {
     // Chained gems, rocks and a striped gem, which can move into the empty cell, so that nothing is shuffled.
     const auto useOn = [&](int frames) {
         PlayBoard("[c c o s, ^ ^ ^ ^]", "[{modification: match3/modifications#Red, count: 3}]", Specials);

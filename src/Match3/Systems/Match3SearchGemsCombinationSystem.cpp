@@ -11,6 +11,7 @@
 #include "Match3/Signals/Match3Signals.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Vesperlock::Match3::inline Systems {
 
@@ -111,10 +112,11 @@ bool Match3SearchGemsCombinationSystem::CanMoveIn(Vector2Int target) const {
             continue;
         }
         // The two others and the target make the line.
-        std::vector<Vector2Int> line{target};
+        std::array<Vector2Int, 3> line{target, target, target};
+        auto next = line.begin() + 1;
         for (const Match3ObjectData* other : _combinationObjects) {
-            if (other != mover) {
-                line.push_back(other->GridPosition());
+            if (other != mover && next != line.end()) {
+                *next++ = other->GridPosition();
             }
         }
         std::ranges::sort(line, [](Vector2Int a, Vector2Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
