@@ -8,6 +8,7 @@
 #include "General/Presenters/PresenterTypes.h"
 #include "General/RuleTypes.h"
 #include "HiddenObjects/HiddenObjectsTypes.h"
+#include "Match3/Match3Types.h"
 
 namespace Vesperlock {
 
@@ -16,6 +17,7 @@ void AddGameTypes(Engine::TypeRegistry& types) {
     AddRuleTypes(types);
     AddPresenterTypes(types);
     HiddenObjects::AddHiddenObjectsTypes(types);
+    Match3::AddMatch3Types(types);
 }
 
 void StartGame() {

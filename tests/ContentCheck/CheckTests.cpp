@@ -143,5 +143,36 @@ Shirt: !ShirtWearItemData
     ExpectTheMarkedFaults();
 }
 
+TEST_F(ContentCheckTest, FindsMatch3LevelsThatCannotBeColouredOrWon) {
+    Write("levels/match3/specimen.yaml", R"(
+Uncoloured: !Match3LevelPreset # the random gem at (1, 0)
+  field: {legend: match3/legend#Pieces, rows: [r . b]}
+  requirements: [{modification: match3/modifications#Red, count: 1}]
+  drop: [{gem: match3/objects#Red}, {gem: match3/objects#Blue}]
+Crowded: !Match3LevelPreset # the random gem at (1, 1)
+  field: {legend: match3/legend#Pieces, rows: [". .", ". ."]}
+  requirements: [{modification: match3/modifications#Red, count: 1}]
+  drop: [{gem: match3/objects#Red}, {gem: match3/objects#Blue}]
+Colourless: !Match3LevelPreset # a plain gem colour
+  field: {legend: match3/legend#Pieces, rows: [v.]}
+  requirements: [{modification: match3/modifications#Red, count: 1}]
+  drop: [{gem: match3/objects#Rock}]
+Fine: !Match3LevelPreset
+  field: {legend: match3/legend#Pieces, rows: [r . g . b]}
+  requirements: [{modification: match3/modifications#Red, count: 1}]
+  drop: [{gem: match3/objects#Red}, {gem: match3/objects#Blue}, {gem: match3/objects#Green}]
+)");
+    ExpectTheMarkedFaults();
+}
+
+TEST_F(ContentCheckTest, FindsMatch3LevelsWithoutGoals) {
+    Write("levels/match3/specimen.yaml", R"(
+Aimless: !Match3LevelPreset # at least one goal
+  field: {legend: match3/legend#Pieces, rows: [r g b]}
+  drop: [{gem: match3/objects#Red}]
+)");
+    ExpectTheMarkedFaults();
+}
+
 } // namespace
 } // namespace Vesperlock::Tests

@@ -21,5 +21,7 @@ Rule CheckLabels;
 Rule CheckOffers;
 /// Each avatar fits its default hair and shirt.
 Rule CheckAvatars;
+/// Every random gem of a match-3 level can be given a colour unlike its neighbours.
+Rule CheckMatch3Levels;
 
 } // namespace Vesperlock::ContentCheck
