@@ -1,14 +1,11 @@
 #include "Match3/Match3Test.h"
 
+#include "App/Modules.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Content/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
 #include "Engine/Host/ShippedContent.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/GameSessionData.h"
-#include "General/Presenters/PresenterTypes.h"
-#include "General/RuleTypes.h"
-#include "Match3/Match3Types.h"
 #include "Match3/Support/BoardViews.h"
 
 namespace Vesperlock::Tests {
@@ -22,10 +19,7 @@ void Match3Test::Configure(Engine::Environment& environment) {
 
 void Match3Test::AddTypes() {
     Engine::TypeRegistry& types = Engine::TypeRegistry::Current();
-    Engine::AddEngineTypes(types);
-    AddRuleTypes(types);
-    AddPresenterTypes(types);
-    AddMatch3Types(types);
+    AddGameTypes(types);
     types.Add<ReadyLocation, BoardViews>();
     for (const std::string& scene : Engine::ContentFiles::List("scenes", ".yaml")) {
         Content.Write(scene, "[]");
