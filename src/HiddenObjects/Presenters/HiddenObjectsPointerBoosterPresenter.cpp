@@ -59,9 +59,8 @@ Routine HiddenObjectsPointerBoosterPresenter::ExecuteInstructions() {
     pointer.Play();
     _effectView->SetPosition(_startPointTransform->Position());
     const Vector2 start = _effectView->AnchoredPosition();
-    // Measured before the camera moves.
-    const float flight =
-        glm::length(OnContainer(target->Position) - _startPointTransform->AnchoredPosition()) / 100 / PointerSpeed;
+    // Measured before the camera moves, from the start in the container's units, wherever the start point hangs.
+    const float flight = glm::length(OnContainer(target->Position) - start) / 100 / PointerSpeed;
 
     auto& signals = SignalsManager::Instance();
     signals.Send(ZoomOutSceneSignal{});

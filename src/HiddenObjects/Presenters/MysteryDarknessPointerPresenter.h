@@ -13,6 +13,8 @@ public:
 private:
     void OnEnable() override;
     void OnLateUpdate() override;
+    /// Inside what the room shows above the search list.
+    static Vector3 WithinReach(Vector3 position);
 
     Vector2 _velocity{};
 };
