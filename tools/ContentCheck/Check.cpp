@@ -15,6 +15,7 @@ constexpr std::array ModuleRules{
     CheckLabels,
     CheckOffers,
     CheckAvatars,
+    CheckRooms,
 };
 
 } // namespace

@@ -21,5 +21,8 @@ Rule CheckLabels;
 Rule CheckOffers;
 /// Each avatar fits its default hair and shirt.
 Rule CheckAvatars;
+/// Every room can be laid out at each progress it will meet, every view in it can be brought out and tapped, and no
+/// findable object is mostly hidden.
+Rule CheckRooms;
 
 } // namespace Vesperlock::ContentCheck
