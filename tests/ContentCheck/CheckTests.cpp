@@ -148,11 +148,12 @@ TEST_F(ContentCheckTest, FindsRoomsThatCannotBeLaidOutOrPlayed) {
     Write("records/specimen.yaml", "Room: !LocationData {id: 9901, name: Location.Parlour, sceneReference: specimen, "
                                    "sceneSize: [18, 12], canDrag: true}");
     const auto view = [](std::string_view name, std::string_view object, float y, int order, float radius) {
-        return fmt::format("    - {{prefab: rooms/object, name: {0}, position: [0, {2}, -1], HiddenObjectPresenter: "
-                           "{{data: \"records/rooms/parlour#{1}\", difficulty: 0}}, CircleCollider: {{radius: {4}}}, "
-                           "overrides: {{Image: {{SpriteRenderer: {{sprite: rooms/parlour/teapot, sortingOrder: {3}}}}}, "
-                           "Shape: {{SpriteRenderer: {{sprite: rooms/parlour/teapot}}}}}}}}\n",
-                           name, object, y, order, radius);
+        return fmt::format(
+            "    - {{prefab: rooms/object, name: {0}, position: [0, {2}, -1], HiddenObjectPresenter: "
+            "{{data: \"records/rooms/parlour#{1}\", difficulty: 0}}, CircleCollider: {{radius: {4}}}, "
+            "overrides: {{Image: {{SpriteRenderer: {{sprite: rooms/parlour/teapot, sortingOrder: {3}}}}}, "
+            "Shape: {{SpriteRenderer: {{sprite: rooms/parlour/teapot}}}}}}}}\n",
+            name, object, y, order, radius);
     };
     Write("scenes/specimen.yaml",
           "- name: Scene\n  HiddenObjectsScenePresenter:\n    hiddenObjectsPresenters: [Objects/Lost, Objects/Twin, "
@@ -170,8 +171,10 @@ TEST_F(ContentCheckTest, FindsRoomsThatCannotBeLaidOutOrPlayed) {
     EXPECT_THAT(found, testing::Contains(HasSubstr("a layout at progress 0 (level 0)")));
     EXPECT_THAT(found, testing::Contains(HasSubstr("the preset of progress 1 to fit together, found Objects/Twin")));
     EXPECT_THAT(found, testing::Contains(HasSubstr("Objects/Lost to be brought clear of the interface")));
-    EXPECT_THAT(found, testing::Contains(HasSubstr("Objects/Under to be brought clear of the interface and tapped at 768x1024")));
-    EXPECT_THAT(found, testing::Contains(HasSubstr("Objects/Under to show at least half of itself, found 100% of it under Objects/Over")));
+    EXPECT_THAT(found, testing::Contains(
+                           HasSubstr("Objects/Under to be brought clear of the interface and tapped at 768x1024")));
+    EXPECT_THAT(found, testing::Contains(HasSubstr(
+                           "Objects/Under to show at least half of itself, found 100% of it under Objects/Over")));
     EXPECT_THAT(found, testing::Not(testing::Contains(HasSubstr("Objects/Over to"))));
     EXPECT_THAT(found, testing::Not(testing::Contains(HasSubstr("Objects/Twin to"))));
 }

@@ -61,9 +61,8 @@ TEST_F(RoomBoostersTest, EachBombStrikesTheThreeObjectsThatWereListedWhenItWasUs
     std::vector<std::pair<double, const HiddenObjectData*>> strikes;
     const Engine::Object owner;
     auto& signals = SignalsManager::Instance();
-    signals.AddListener<UseBoosterSignal>(&owner, [&](const UseBoosterSignal& /*signal*/) {
-        start = start > 0 ? start : Engine::Time::Elapsed();
-    });
+    signals.AddListener<UseBoosterSignal>(
+        &owner, [&](const UseBoosterSignal& /*signal*/) { start = start > 0 ? start : Engine::Time::Elapsed(); });
     signals.AddListener<PickupHiddenObjectSignal>(&owner, [&](const PickupHiddenObjectSignal& signal) {
         strikes.emplace_back(Since(start), signal.HiddenObjectData);
     });

@@ -53,9 +53,8 @@ void DarkSpiritsAnomalyPresenter::UpdateEffectPosition() {
             break;
         }
     }
-    _leg = Tweens::LocalMove(*_effectTransform, _legEnd, LegDuration).OnComplete(this, [this] {
-        UpdateEffectPosition();
-    });
+    _leg =
+        Tweens::LocalMove(*_effectTransform, _legEnd, LegDuration).OnComplete(this, [this] { UpdateEffectPosition(); });
 }
 
 } // namespace Vesperlock::HiddenObjects::inline Presenters

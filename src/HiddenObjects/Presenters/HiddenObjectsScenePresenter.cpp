@@ -81,8 +81,9 @@ void HiddenObjectsScenePresenter::LoadGenerated(int progress, int level) {
     }
 }
 
-std::vector<HiddenObjectPresenter*> HiddenObjectsScenePresenter::DrawLayout(
-    const std::vector<Engine::Handle<HiddenObjectPresenter>>& views, int level, Engine::Random& random) {
+std::vector<HiddenObjectPresenter*>
+HiddenObjectsScenePresenter::DrawLayout(const std::vector<Engine::Handle<HiddenObjectPresenter>>& views, int level,
+                                        Engine::Random& random) {
     const LayoutCounts counts = LayoutCounts::ForLevel(level);
     std::vector<HiddenObjectPresenter*> candidates;
     for (const auto& view : views) {

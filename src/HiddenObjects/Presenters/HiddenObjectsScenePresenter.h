@@ -39,8 +39,8 @@ public:
 
     /// The views of a layout drawn for the level, in the order of drawing; the first `LayoutCounts::Searched` of them
     /// are to be found. Raises an error when the views that fit are too few.
-    static std::vector<HiddenObjectPresenter*> DrawLayout(const std::vector<Engine::Handle<HiddenObjectPresenter>>& views,
-                                                          int level, Engine::Random& random);
+    static std::vector<HiddenObjectPresenter*>
+    DrawLayout(const std::vector<Engine::Handle<HiddenObjectPresenter>>& views, int level, Engine::Random& random);
     /// Whether a view may join those placed so far.
     static bool Fits(const HiddenObjectPresenter& candidate, const std::vector<HiddenObjectPresenter*>& placed);
 

@@ -73,8 +73,10 @@ void CheckLayouts(const Room& room, Report& report) {
             for (const auto* list : {&preset->VisiblePresenters(), &preset->SearchPresenters()}) {
                 for (const auto& view : *list) {
                     if (!HiddenObjectsScenePresenter::Fits(*view, placed)) {
-                        report.Add({room.File}, "expected the preset of progress {} to fit together, found {} "
-                                   "sharing an object or a spot with a view before it", progress, PathOf(*view));
+                        report.Add({room.File},
+                                   "expected the preset of progress {} to fit together, found {} "
+                                   "sharing an object or a spot with a view before it",
+                                   progress, PathOf(*view));
                     }
                     placed.push_back(view.Get());
                 }
@@ -150,7 +152,9 @@ Interface InterfaceOf(const LoadedContent& content, const Room& room, Vector2 sc
     const SceneObject& canvas = canvases.front().Component->Owner();
     const float scale = Engine::CanvasScaler().ScaleFor(screen);
     const Vector2 size = screen / scale;
-    const auto toPixels = [&](Rect rect) { return Rect{.Min = (rect.Min + size * 0.5f) * scale, .Size = rect.Size * scale}; };
+    const auto toPixels = [&](Rect rect) {
+        return Rect{.Min = (rect.Min + size * 0.5f) * scale, .Size = rect.Size * scale};
+    };
     for (const auto& placed : content.Components<Engine::Graphic>(room.File)) {
         if (placed.Component->Owner().IsWithin(canvas) && TakesTouches(*placed.Component, canvas)) {
             interface.Covers.emplace_back(toPixels(FrameOf(placed.Component->Owner(), canvas, size).InCanvas()),
@@ -182,13 +186,15 @@ bool CanBeTapped(Vector2 point, const LocationData& location, Vector2 screen, co
     for (const float zoom : zooms) {
         const float size = half + (ClosestView * half - half) * zoom;
         const float pixelsPerUnit = screen.y / (2 * size);
-        const Rect cameras = CameraRange(location.SceneSize(), size, screen.x / screen.y, interface.ListHeight / pixelsPerUnit);
+        const Rect cameras =
+            CameraRange(location.SceneSize(), size, screen.x / screen.y, interface.ListHeight / pixelsPerUnit);
         // Where the point can be brought on the screen.
         const Vector2 least = glm::max((point - cameras.Max()) * pixelsPerUnit + screen * 0.5f, Vector2(0));
         const Vector2 most = glm::min((point - cameras.Min) * pixelsPerUnit + screen * 0.5f, screen);
         for (float y = least.y; y <= most.y; y += FingerStep) {
             for (float x = least.x; x <= most.x; x += FingerStep) {
-                if (std::ranges::none_of(interface.Covers, [&](const auto& cover) { return cover.first.Contains({x, y}); })) {
+                if (std::ranges::none_of(interface.Covers,
+                                         [&](const auto& cover) { return cover.first.Contains({x, y}); })) {
                     return true;
                 }
             }
@@ -197,33 +203,40 @@ bool CanBeTapped(Vector2 point, const LocationData& location, Vector2 screen, co
     return false;
 }
 
+/// Whether a point of the view can be tapped where no other view that may lie there too takes the tap.
+bool CanBeReached(const HiddenObjectPresenter& view, const Room& room, Vector2 screen, const Interface& interface) {
+    const auto* collider = view.Owner().FindComponent<Engine::Collider>();
+    if (collider == nullptr) {
+        return true;
+    }
+    const auto takesItAway = [&](Vector2 point) {
+        return std::ranges::any_of(room.Scene->HiddenObjectsPresenters(), [&](const auto& other) {
+            const auto* shape = other->Owner().template FindComponent<Engine::Collider>();
+            return shape != nullptr && CanMeet(view, *other) && shape->Contains(point);
+        });
+    };
+    const Rect bounds = collider->LocalBounds();
+    for (float i = 0.1f; i < 1; i += 0.2f) {
+        for (float j = 0.1f; j < 1; j += 0.2f) {
+            const Vector2 point(view.Transform().ToWorld(Vector3(bounds.Min + bounds.Size * Vector2(i, j), 0)));
+            if (collider->Contains(point) && !takesItAway(point) &&
+                CanBeTapped(point, *room.Location, screen, interface)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void CheckReach(const LoadedContent& content, const Room& room, Report& report) {
-    const auto& views = room.Scene->HiddenObjectsPresenters();
     for (const Vector2 screen : ScreenSizes) {
         const Interface interface = InterfaceOf(content, room, screen);
-        for (const auto& view : views) {
-            const auto* collider = view->Owner().FindComponent<Engine::Collider>();
-            if (collider == nullptr) {
-                continue;
-            }
-            // Points of its collider where no other view that may lie there too takes the tap.
-            const Rect bounds = collider->LocalBounds();
-            bool reached = false;
-            for (float i = 0.1f; i < 1 && !reached; i += 0.2f) {
-                for (float j = 0.1f; j < 1 && !reached; j += 0.2f) {
-                    const Vector2 local = bounds.Min + bounds.Size * Vector2(i, j);
-                    const Vector2 point(view->Transform().ToWorld(Vector3(local, 0)));
-                    const bool isFree = collider->Contains(point) && std::ranges::none_of(views, [&](const auto& other) {
-                        const auto* shape = other->Owner().template FindComponent<Engine::Collider>();
-                        return shape != nullptr && CanMeet(*view, *other) && shape->Contains(point);
-                    });
-                    reached = isFree && CanBeTapped(point, *room.Location, screen, interface);
-                }
-            }
-            if (!reached) {
-                report.Add({room.File}, "expected {} to be brought clear of the interface and tapped at {}x{}, found it "
-                           "always off screen, under the interface or under another view", PathOf(*view), screen.x,
-                           screen.y);
+        for (const auto& view : room.Scene->HiddenObjectsPresenters()) {
+            if (!CanBeReached(*view, room, screen, interface)) {
+                report.Add({room.File},
+                           "expected {} to be brought clear of the interface and tapped at {}x{}, found it always off "
+                           "screen, under the interface or under another view",
+                           PathOf(*view), screen.x, screen.y);
             }
         }
     }
@@ -304,7 +317,8 @@ void CheckCovers(const LoadedContent& content, const Room& room, Report& report)
     for (const auto& view : views) {
         const Engine::SpriteRenderer& image = view->SceneViewRenderer();
         std::vector<const Engine::SpriteRenderer*> over;
-        std::ranges::copy_if(fronts, std::back_inserter(over), [&](const auto* front) { return IsDrawnOver(*front, image); });
+        std::ranges::copy_if(fronts, std::back_inserter(over),
+                             [&](const auto* front) { return IsDrawnOver(*front, image); });
         const auto by = [&](const std::vector<const Engine::SpriteRenderer*>& covers, std::string_view what) {
             const float share = CoveredShare(*view, covers, opacity);
             if (share > MostCovered) {
