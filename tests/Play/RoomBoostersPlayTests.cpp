@@ -147,5 +147,32 @@ TEST_F(RoomBoostersTest, TheDarknessLightFollowsAFingerAndPansTheRoomNearTheEdge
     EXPECT_LT(CamerasManager::Instance().SceneCamera().Transform().Position().x, camera.x - 1);
 }
 
+TEST_F(RoomBoostersTest, TheDarkSpiritsDriftToTheOtherSideOfTheRoomOnEveryLeg) {
+    Enter(DarkSpirits);
+    const Engine::Transform& cloud = Object("Dark Spirits/Spirits/Cloud").Transform();
+    // A leg ends where the cloud turns back.
+    std::vector<Vector2> ends;
+    Vector2 last(cloud.LocalPosition());
+    float heading = 0;
+    for (int frame = 0; frame < 60 * 13; ++frame) {
+        Game().Step();
+        const Vector2 now(cloud.LocalPosition());
+        if (const float step = now.x - last.x; step != 0) {
+            if (heading != 0 && (step > 0) != (heading > 0)) {
+                ends.push_back(last);
+            }
+            heading = step;
+        }
+        last = now;
+    }
+    ASSERT_GE(ends.size(), 3U);
+    for (size_t i = 1; i < ends.size(); ++i) {
+        EXPECT_LT(ends[i].x * ends[i - 1].x, 0) << "leg " << i;
+        EXPECT_GE(std::abs(ends[i].x), 5);
+        EXPECT_LE(std::abs(ends[i].x), 9);
+        EXPECT_GE(glm::distance(ends[i], ends[i - 1]), 5);
+    }
+}
+
 } // namespace
 } // namespace Vesperlock::Tests
