@@ -4,13 +4,20 @@
 #include "HiddenObjects/Data/HiddenObjectsCollection.h"
 #include "HiddenObjects/Data/HiddenObjectsConfig.h"
 #include "HiddenObjects/Data/HiddenObjectsMissesCollection.h"
+#include "HiddenObjects/Presenters/DarkSpiritsAnomalyPresenter.h"
 #include "HiddenObjects/Presenters/HiddenObjectPresenter.h"
 #include "HiddenObjects/Presenters/HiddenObjectsBackHighlightEffectPresenter.h"
 #include "HiddenObjects/Presenters/HiddenObjectsBackgroundPresenter.h"
+#include "HiddenObjects/Presenters/HiddenObjectsCompassBoosterPresenter.h"
 #include "HiddenObjects/Presenters/HiddenObjectsHintsListItemKinds.h"
 #include "HiddenObjects/Presenters/HiddenObjectsHintsListPanelPresenter.h"
+#include "HiddenObjects/Presenters/HiddenObjectsLightningEffectPresenter.h"
 #include "HiddenObjects/Presenters/HiddenObjectsMissEffectPresenter.h"
+#include "HiddenObjects/Presenters/HiddenObjectsPointerBoosterPresenter.h"
 #include "HiddenObjects/Presenters/HiddenObjectsScenePresenter.h"
+#include "HiddenObjects/Presenters/MysteryDarknessAnomalyPresenter.h"
+#include "HiddenObjects/Presenters/MysteryDarknessPointerPresenter.h"
+#include "HiddenObjects/Systems/HiddenObjectsBombBoosterSystem.h"
 #include "HiddenObjects/Systems/HiddenObjectsCheckSystem.h"
 #include "HiddenObjects/Systems/HiddenObjectsPenaltySystem.h"
 #include "HiddenObjects/Systems/HiddenObjectsUpdateSystem.h"
@@ -26,6 +33,9 @@ void AddHiddenObjectsTypes(Engine::TypeRegistry& types) {
     types.Add<HiddenObjectsHintsListPanelPresenter, HiddenObjectsHintsListSampleItemPresenter,
               HiddenObjectsHintsListShapeItemPresenter, HiddenObjectsHintsListTextItemPresenter,
               HiddenObjectsHintsListShuffledTextItemPresenter>();
+    types.Add<HiddenObjectsBombBoosterSystem, HiddenObjectsLightningEffectPresenter, HiddenObjectsLightningEffectsCache,
+              HiddenObjectsCompassBoosterPresenter, HiddenObjectsPointerBoosterPresenter>();
+    types.Add<DarkSpiritsAnomalyPresenter, MysteryDarknessAnomalyPresenter, MysteryDarknessPointerPresenter>();
 }
 
 } // namespace Vesperlock::HiddenObjects

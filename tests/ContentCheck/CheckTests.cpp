@@ -174,5 +174,41 @@ Aimless: !Match3LevelPreset # at least one goal
     ExpectTheMarkedFaults();
 }
 
+/// A room of four views: one below the room, one that shares its object with another, and one hidden under another.
+TEST_F(ContentCheckTest, FindsRoomsThatCannotBeLaidOutOrPlayed) {
+    Write("records/specimen.yaml", "Room: !LocationData {id: 9901, name: Location.Parlour, sceneReference: specimen, "
+                                   "sceneSize: [18, 12], canDrag: true}");
+    const auto view = [](std::string_view name, std::string_view object, float y, int order, float radius) {
+        return fmt::format(
+            "    - {{prefab: rooms/object, name: {0}, position: [0, {2}, -1], HiddenObjectPresenter: "
+            "{{data: \"records/rooms/parlour#{1}\", difficulty: 0}}, CircleCollider: {{radius: {4}}}, "
+            "overrides: {{Image: {{SpriteRenderer: {{sprite: rooms/parlour/teapot, sortingOrder: {3}}}}}, "
+            "Shape: {{SpriteRenderer: {{sprite: rooms/parlour/teapot}}}}}}}}\n",
+            name, object, y, order, radius);
+    };
+    Write("scenes/specimen.yaml",
+          "- name: Scene\n  HiddenObjectsScenePresenter:\n    hiddenObjectsPresenters: [Objects/Lost, Objects/Twin, "
+          "Objects/Under, Objects/Over]\n    presets: [{progress: 1, visiblePresenters: [Objects/Lost], "
+          "searchPresenters: [Objects/Twin]}]\n- name: Objects\n  children:\n" +
+              view("Lost", "Teapot", -20, 1, 0.5f) + view("Twin", "Teapot", 3, 1, 0.5f) +
+              view("Under", "Cake", 0, 1, 0.4f) + view("Over", "Clock", 0, 2, 0.8f) + "- {prefab: rooms/screen}\n");
+    std::vector<std::string> found;
+    for (const Engine::Fault& fault : ContentCheck::FindFaults()) {
+        if (fault.Location.File == "scenes/specimen.yaml") {
+            found.push_back(fault.Message);
+        }
+    }
+    using testing::HasSubstr;
+    EXPECT_THAT(found, testing::Contains(HasSubstr("a layout at progress 0 (level 0)")));
+    EXPECT_THAT(found, testing::Contains(HasSubstr("the preset of progress 1 to fit together, found Objects/Twin")));
+    EXPECT_THAT(found, testing::Contains(HasSubstr("Objects/Lost to be brought clear of the interface")));
+    EXPECT_THAT(found, testing::Contains(
+                           HasSubstr("Objects/Under to be brought clear of the interface and tapped at 768x1024")));
+    EXPECT_THAT(found, testing::Contains(HasSubstr(
+                           "Objects/Under to show at least half of itself, found 100% of it under Objects/Over")));
+    EXPECT_THAT(found, testing::Not(testing::Contains(HasSubstr("Objects/Over to"))));
+    EXPECT_THAT(found, testing::Not(testing::Contains(HasSubstr("Objects/Twin to"))));
+}
+
 } // namespace
 } // namespace Vesperlock::Tests

@@ -1,10 +1,8 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/World.h"
-#include "Engine/Render/Screen.h"
 #include "General/Data/Collections/LocationsCollection.h"
-#include "General/Data/Collections/TutorialPointsCollection.h"
 #include "General/Data/GameSessionData.h"
-#include "General/Managers/CamerasManager.h"
+#include "General/Extensions/BalanceExtensions.h"
 #include "General/RulesTest.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
@@ -13,7 +11,7 @@
 #include "HiddenObjects/Data/LayoutCounts.h"
 #include "Play/PlayTest.h"
 #include "Playtest/Hand.h"
-#include "Playtest/Reach.h"
+#include "Playtest/Seek.h"
 
 #include <fmt/format.h>
 
@@ -22,55 +20,39 @@ namespace {
 
 using HiddenObjects::HiddenObjectData;
 using HiddenObjects::HiddenObjectsCollection;
-
-/// Pans the room with short drags until the object can be touched, and taps it.
-void Find(Playtest::Driver& game, const HiddenObjectData& object) {
-    const Playtest::Hand hand(game);
-    for (int drags = 0; drags < 40; ++drags) {
-        Engine::SceneObject& image =
-            TutorialPointsCollection::Instance().GetTutorialPointByPath(object.Name()).Transform->Owner();
-        if (const auto reach = Playtest::Reach::Of(image); reach.Point) {
-            hand.Tap(*reach.Point);
-            return;
-        }
-        const Vector2 middle = Vector2(Engine::Screen::Current().Size()) * 0.5f;
-        const Vector2 seen(CamerasManager::Instance().SceneCamera().WorldToScreen(object.Position));
-        // Long enough to be a drag and short enough not to fling the room past it.
-        const Vector2 step = glm::normalize(middle - seen) * 80.0f;
-        hand.Drag(middle, middle + step);
-        game.Idle();
-    }
-    FAIL() << object.Name() << " could not be brought on screen";
-}
+using testing::HasSubstr;
 
 constexpr int MapId = 901;
+constexpr int CalmId = 961;
+constexpr int DarkSpiritsId = 962;
+constexpr int MysteryDarknessId = 963;
 
 /// A shipped room, played by touches on a fresh save.
 class RoomsPlayTest : public PlayTest, public testing::WithParamInterface<std::string_view> {
 protected:
     /// The save's progress decides between the presets of the first plays and a layout drawn for the level.
-    void Enter(int progress) {
+    void Enter(int progress, int anomaly = CalmId) {
         Run("idle");
         // What the town opened on the way home, a new level or a quest, waits for another day.
         SignalsManager::Instance().Send(HideAllDialogsSignal{});
         Run("idle");
         Room().SetProgress(progress);
         Room().UpdateLevel();
+        Room().SetAnomaly(anomaly);
         Run(fmt::format("enter {}\n idle", GetParam()));
     }
 
-    /// Finds whatever is listed, until nothing is left, and returns how many objects that took.
-    int FindAll() {
-        int found = 0;
-        while (const HiddenObjectData* next = HiddenObjectsCollection::Instance().GetFirstSearchingHiddenObject()) {
-            Find(Game(), *next);
-            Game().Idle();
-            if (++found > 40) {
-                ADD_FAILURE() << "the room never runs out of objects";
-                break;
-            }
-        }
-        return found;
+    /// Wins the room by touches and goes home through the success dialog. Returns what `play` says.
+    std::string Win() {
+        const SignalLog<LocationSuccessSignal> successes;
+        const int progress = Room().Progress();
+        std::string said = Run("play");
+        EXPECT_EQ(successes.Count(), 1) << "at progress " << progress;
+        EXPECT_EQ(Room().Progress(), progress + 1);
+        EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
+        Run("idle\n tap Continue\n idle");
+        EXPECT_EQ(LocationsCollection::Instance().ActiveLocation()->Id(), MapId);
+        return said;
     }
 
     static LocationData& Room() { return LocationsCollection::Instance().GetLocationById(LocationIdOf(GetParam())); }
@@ -82,19 +64,26 @@ protected:
     }
 };
 
-TEST_P(RoomsPlayTest, FindingEverythingListedWinsTheRoomAndRaisesItsProgress) {
-    // The two presets, then layouts drawn for higher and higher levels, up to the last.
-    for (const int progress : {0, 1, 2, 10, 31, 200}) {
+TEST_P(RoomsPlayTest, PlayWinsThePresetsAndADrawnLayoutAtEveryLevel) {
+    // The two presets, then the first layout drawn at each level, and the last progress the rooms are proved for.
+    std::vector<int> progresses{0, 1, 2};
+    for (int progress = 3; progress <= 200; ++progress) {
+        const int level = BalanceExtensions::CalculateLocationLevel(progress);
+        if (level != BalanceExtensions::CalculateLocationLevel(progresses.back()) || progress == 200) {
+            progresses.push_back(progress);
+        }
+    }
+    for (const int progress : progresses) {
         Enter(progress);
         const int objects = progress < 2 ? 10 : HiddenObjects::LayoutCounts::ForLevel(Room().Level()).Searched;
-        const SignalLog<LocationSuccessSignal> successes;
-        EXPECT_EQ(FindAll(), objects) << "at progress " << progress;
-        EXPECT_EQ(successes.Count(), 1) << "at progress " << progress;
-        EXPECT_EQ(Room().Progress(), progress + 1);
-        EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
-        // The success dialog takes the player home.
-        Run("idle\n tap Continue\n idle");
-        EXPECT_EQ(LocationsCollection::Instance().ActiveLocation()->Id(), MapId);
+        EXPECT_THAT(Win(), HasSubstr(fmt::format("took {} objects", objects))) << "at progress " << progress;
+    }
+}
+
+TEST_P(RoomsPlayTest, PlayWinsUnderEitherAnomaly) {
+    for (const int anomaly : {DarkSpiritsId, MysteryDarknessId}) {
+        Enter(10, anomaly);
+        Win();
     }
 }
 
@@ -124,7 +113,7 @@ TEST(FirstVisitTest, AnObjectTakenBeforeItHasASlotFliesToTheMiddleOfTheList) {
     game.Run("idle\n enter Parlour\n idle");
     // The three that are in sight, one after another: their slots are still fading when the yarn comes in.
     for (const std::string_view name : {"Object.Key", "Object.Teapot", "Object.Boot", "Object.Yarn"}) {
-        Find(game, *HiddenObjectsCollection::Instance().GetHiddenObjectByName(name));
+        Playtest::Seek(game, *HiddenObjectsCollection::Instance().GetHiddenObjectByName(name));
         game.Step(3);
     }
     const HiddenObjectData& yarn = *HiddenObjectsCollection::Instance().GetHiddenObjectByName("Object.Yarn");

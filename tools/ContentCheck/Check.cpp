@@ -16,6 +16,7 @@ constexpr std::array ModuleRules{
     CheckOffers,
     CheckAvatars,
     CheckMatch3Levels,
+    CheckRooms,
 };
 
 } // namespace

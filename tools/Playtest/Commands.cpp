@@ -16,6 +16,7 @@ CommandTable AllCommands() {
     AddTimeCommands(table);
     AddLookingCommands(table);
     AddGameCommands(table);
+    AddPlayCommand(table);
     AddMonkeyCommand(table);
     return table;
 }

@@ -31,6 +31,7 @@ void AddGameCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
 void AddLookingCommands(CommandTable& table);
 void AddMonkeyCommand(CommandTable& table);
+void AddPlayCommand(CommandTable& table);
 void AddTimeCommands(CommandTable& table);
 
 /// Returns what the command prints. An empty line or a comment does nothing.

@@ -33,6 +33,9 @@ public:
 
     static void Describe(Engine::Schema<HiddenObjectsHintsListPanelPresenter>& schema);
 
+    /// The slots, whose height the room may be panned up by.
+    const Engine::RectTransform& ItemsContainer() const { return *_itemsContainer; }
+
     /// The first template for the mode; null when there is none.
     HiddenObjectsHintsListItemPresenter* FindPresenterPrefab(int hintsMode) const;
 

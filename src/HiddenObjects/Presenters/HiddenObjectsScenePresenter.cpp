@@ -69,37 +69,50 @@ void HiddenObjectsScenePresenter::LoadPreset(const Preset& preset) {
 }
 
 void HiddenObjectsScenePresenter::LoadGenerated(int progress, int level) {
-    const LayoutCounts counts = LayoutCounts::ForLevel(level);
     for (const auto& view : _hiddenObjectsPresenters) {
         view->ResetToDefaultState();
-        if (view->Difficulty() <= counts.Threshold) {
-            _presetPresenters.push_back(view.Get());
-        }
     }
     auto& random = Engine::Random::Shared();
     random.Seed(progress);
-    const int candidates = static_cast<int>(_presetPresenters.size());
-    const int visible = std::clamp(counts.Visible, 0, candidates);
-    const int searched = std::clamp(counts.Searched, 0, visible);
-    int rejections = 0;
-    while (static_cast<int>(_visiblePresenters.size()) < visible) {
-        if (++rejections > MostRejections) {
-            throw Engine::Error("Too many iterations. Please fix algorithm.");
-        }
-        HiddenObjectPresenter* pick = _presetPresenters[random.Range(0, candidates)];
-        if (!Fits(*pick)) {
-            continue;
-        }
-        _visiblePresenters.push_back(pick);
-        pick->Load(static_cast<int>(_visiblePresenters.size()) <= searched);
-        rejections = 0;
+    _visiblePresenters = DrawLayout(_hiddenObjectsPresenters, level, random);
+    const int searched = std::min(LayoutCounts::ForLevel(level).Searched, static_cast<int>(_visiblePresenters.size()));
+    for (int i = 0; i < static_cast<int>(_visiblePresenters.size()); ++i) {
+        _visiblePresenters[i]->Load(i < searched);
     }
 }
 
-bool HiddenObjectsScenePresenter::Fits(const HiddenObjectPresenter& candidate) const {
-    return std::ranges::none_of(_visiblePresenters, [&candidate](const HiddenObjectPresenter* placed) {
-        return placed->Data() == candidate.Data() ||
-               std::ranges::any_of(placed->OverlapHiddenObjectPresenters(),
+std::vector<HiddenObjectPresenter*>
+HiddenObjectsScenePresenter::DrawLayout(const std::vector<Engine::Handle<HiddenObjectPresenter>>& views, int level,
+                                        Engine::Random& random) {
+    const LayoutCounts counts = LayoutCounts::ForLevel(level);
+    std::vector<HiddenObjectPresenter*> candidates;
+    for (const auto& view : views) {
+        if (view->Difficulty() <= counts.Threshold) {
+            candidates.push_back(view.Get());
+        }
+    }
+    const int count = static_cast<int>(candidates.size());
+    const int visible = std::clamp(counts.Visible, 0, count);
+    std::vector<HiddenObjectPresenter*> placed;
+    int rejections = 0;
+    while (static_cast<int>(placed.size()) < visible) {
+        if (++rejections > MostRejections) {
+            throw Engine::Error("Too many iterations. Please fix algorithm.");
+        }
+        HiddenObjectPresenter* pick = candidates[random.Range(0, count)];
+        if (Fits(*pick, placed)) {
+            placed.push_back(pick);
+            rejections = 0;
+        }
+    }
+    return placed;
+}
+
+bool HiddenObjectsScenePresenter::Fits(const HiddenObjectPresenter& candidate,
+                                       const std::vector<HiddenObjectPresenter*>& placed) {
+    return std::ranges::none_of(placed, [&candidate](const HiddenObjectPresenter* other) {
+        return other->Data() == candidate.Data() ||
+               std::ranges::any_of(other->OverlapHiddenObjectPresenters(),
                                    [&candidate](const auto& overlap) { return overlap.Get() == &candidate; });
     });
 }

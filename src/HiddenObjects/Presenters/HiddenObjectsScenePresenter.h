@@ -2,6 +2,10 @@
 
 #include "General/Presenters/Presenter.h"
 
+namespace Vesperlock::Engine {
+class Random;
+}
+
 namespace Vesperlock::HiddenObjects::inline Presenters {
 
 class HiddenObjectPresenter;
@@ -28,18 +32,27 @@ public:
 
     static void Describe(Engine::Schema<HiddenObjectsScenePresenter>& schema);
 
+    const std::vector<Engine::Handle<HiddenObjectPresenter>>& HiddenObjectsPresenters() const {
+        return _hiddenObjectsPresenters;
+    }
+    const std::vector<Preset>& Presets() const { return _presets; }
+
+    /// The views of a layout drawn for the level, in the order of drawing; the first `LayoutCounts::Searched` of them
+    /// are to be found. Raises an error when the views that fit are too few.
+    static std::vector<HiddenObjectPresenter*>
+    DrawLayout(const std::vector<Engine::Handle<HiddenObjectPresenter>>& views, int level, Engine::Random& random);
+    /// Whether a view may join those placed so far.
+    static bool Fits(const HiddenObjectPresenter& candidate, const std::vector<HiddenObjectPresenter*>& placed);
+
 private:
     void OnWake() override;
     Routine Load();
     void LoadPreset(const Preset& preset);
     void LoadGenerated(int progress, int level);
-    /// Whether a pick may join those placed so far.
-    bool Fits(const HiddenObjectPresenter& candidate) const;
 
     std::vector<Engine::Handle<HiddenObjectPresenter>> _hiddenObjectsPresenters;
     std::vector<Preset> _presets;
 
-    std::vector<HiddenObjectPresenter*> _presetPresenters;
     std::vector<HiddenObjectPresenter*> _visiblePresenters;
 };
 
