@@ -6,6 +6,7 @@
 #include "Links/Signals/LinksSignals.h"
 #include "Links/Systems/LinksLoadPresetSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Vesperlock::Tests {
