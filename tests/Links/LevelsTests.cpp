@@ -120,6 +120,7 @@ TEST_F(LinksLevelsTest, TheLevelsGrowFromFourTilesToNineteenAndTheFirstHasTheTut
     ASSERT_NO_FATAL_FAILURE(Play(0));
     const auto& presets = Find<LinksLoadPresetSystem>("Field").Presets();
     std::vector<int> counts;
+    counts.reserve(presets.size());
     for (size_t level = 0; level + 1 < presets.size(); ++level) {
         counts.push_back(TileCount(*presets[level]));
     }

@@ -44,6 +44,7 @@ TEST(LinksPresetChoiceTest, EachPresetInTurnThenTheSegmentBeforeTheSpareRepeats)
     };
     for (const auto& [segment, expected] : cases) {
         std::vector<int> chosen;
+        chosen.reserve(expected.size());
         for (int progress = 0; progress < 8; ++progress) {
             chosen.push_back(LinksLoadPresetSystem::ChoosePresetIndex(progress, 5, segment));
         }
