@@ -8,6 +8,7 @@
 #include "General/Presenters/PresenterTypes.h"
 #include "General/RuleTypes.h"
 #include "HiddenObjects/HiddenObjectsTypes.h"
+#include "Links/LinksTypes.h"
 #include "Match3/Match3Types.h"
 
 namespace Vesperlock {
@@ -18,6 +19,7 @@ void AddGameTypes(Engine::TypeRegistry& types) {
     AddPresenterTypes(types);
     HiddenObjects::AddHiddenObjectsTypes(types);
     Match3::AddMatch3Types(types);
+    Links::AddLinksTypes(types);
 }
 
 void StartGame() {

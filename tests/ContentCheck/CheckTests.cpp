@@ -175,6 +175,55 @@ Aimless: !Match3LevelPreset # at least one goal
 }
 
 /// A room of four views: one below the room, one that shares its object with another, and one hidden under another.
+TEST_F(ContentCheckTest, FindsLinksLevelsThatAreNotSolved) {
+    Write("levels/links/specimen.yaml", R"(
+Open: !LinksLevelPreset # side 2 of the tile at (0, 0) red and facing no tile
+  field: ["..r...  -"]
+Bare: !LinksLevelPreset # side 2 of the tile at (0, 0) red and facing none
+  field: ["..r...  ......"]
+Clash: !LinksLevelPreset # side 2 of the tile at (0, 0) red and facing blue
+  field: ["..r...  .....b"]
+Lower: !LinksLevelPreset # side 1 of the tile at (0, 1) red and facing blue
+  field: ["......  ....b.", ".r....  -"]
+Solved: !LinksLevelPreset
+  field: ["..bb..  ...rrb", "brr...  r....r"]
+)");
+    ExpectTheMarkedFaults();
+}
+
+TEST_F(ContentCheckTest, FindsLinksPresetListsTooShortForTheConfiguredSegment) {
+    // The shipped configuration repeats four presets; these three leave two before the spare.
+    Content.Write("scenes/specimen.yaml", R"(
+- name: Few
+  LinksLoadPresetSystem:
+    presets: [levels/links/level-00#Level00, levels/links/level-01#Level01, levels/links/spare#Spare]
+)");
+    std::vector<std::string> found;
+    for (const Engine::Fault& fault : ContentCheck::FindFaults()) {
+        found.push_back(fault.ToString());
+    }
+    EXPECT_THAT(found, testing::ElementsAre("scenes/specimen.yaml: expected a presets segment length of at most 2 "
+                                            "for its 3 presets, found 4"));
+}
+
+TEST_F(ContentCheckTest, FindsLinksLevelsAndPresetListsThatCannotBeLoaded) {
+    Write("levels/links/specimen.yaml", R"(
+Short: !LinksLevelPreset
+  field: ["..rr.  -"] # six side letters
+Strange: !LinksLevelPreset
+  field: ["..gg..  -"] # a side letter
+Ragged: !LinksLevelPreset
+  field: ["......  ......", "......"] # expected 2 cells, as in the first row, found 1
+Empty: !LinksLevelPreset # at least one enabled cell
+  field: ["-  -"]
+)");
+    Write("scenes/specimen.yaml", R"(
+- name: Alone
+  LinksLoadPresetSystem: {presets: [levels/links/level-00#Level00]} # at least two presets
+)");
+    ExpectTheMarkedFaults();
+}
+
 TEST_F(ContentCheckTest, FindsRoomsThatCannotBeLaidOutOrPlayed) {
     Write("records/specimen.yaml", "Room: !LocationData {id: 9901, name: Location.Parlour, sceneReference: specimen, "
                                    "sceneSize: [18, 12], canDrag: true}");

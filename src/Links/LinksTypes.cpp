@@ -1,0 +1,20 @@
+#include "Links/LinksTypes.h"
+
+#include "Engine/Content/TypeRegistry.h"
+#include "Links/Data/Collections/LinksCellsCollection.h"
+#include "Links/Data/Collections/LinksObjectsCollection.h"
+#include "Links/Data/LinksConfig.h"
+#include "Links/Data/LinksLevelPreset.h"
+#include "Links/Systems/LinksCheckSystem.h"
+#include "Links/Systems/LinksLensBoosterSystem.h"
+#include "Links/Systems/LinksLoadPresetSystem.h"
+
+namespace Vesperlock::Links {
+
+void AddLinksTypes(Engine::TypeRegistry& types) {
+    types.Add<LinksLevelPreset, LinksConfig>();
+    types.Add<LinksCellsCollection, LinksObjectsCollection>();
+    types.Add<LinksLoadPresetSystem, LinksCheckSystem, LinksLensBoosterSystem>();
+}
+
+} // namespace Vesperlock::Links

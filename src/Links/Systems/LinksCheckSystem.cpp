@@ -1,0 +1,60 @@
+#include "Links/Systems/LinksCheckSystem.h"
+
+#include "Engine/Content/Schema.h"
+#include "General/Signals/Locations/LocationSignals.h"
+#include "General/Signals/SignalsManager.h"
+#include "Links/Data/Collections/LinksObjectsCollection.h"
+#include "Links/Signals/LinksSignals.h"
+
+#include <vector>
+
+namespace Vesperlock::Links::inline Systems {
+
+void LinksCheckSystem::Describe(Engine::Schema<LinksCheckSystem>& /*schema*/) {}
+
+bool LinksCheckSystem::IsSolved() {
+    const auto& objects = LinksObjectsCollection::Instance();
+    std::vector<LinksObjectData*> tiles;
+    objects.GetObjects(tiles);
+    for (const LinksObjectData* object : tiles) {
+        const LinksCellObject::ColorsArray& colors = *object->Colors();
+        for (int side = 0; side < LinksCellObject::SIDES; ++side) {
+            if (colors[side] == LinksColor::None) {
+                continue;
+            }
+            const LinksObjectData* neighbour =
+                objects.GetObjectByGridPosition(LinksNeighbour(object->GridPosition(), side));
+            if (neighbour == nullptr || (*neighbour->Colors())[LinksOppositeSide(side)] != colors[side]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void LinksCheckSystem::Execute() {
+    if (IsSolved()) {
+        SignalsManager::Instance().Send(LocationSolvedSignal{});
+    }
+}
+
+void LinksCheckSystem::OnEnable() {
+    SignalsManager::Instance().AddListener<&LinksCheckSystem::OnCheckField>(this);
+}
+
+void LinksCheckSystem::OnDisable() {
+    SignalsManager::Instance().RemoveListener<&LinksCheckSystem::OnCheckField>(this);
+}
+
+void LinksCheckSystem::OnCheckField(const LinksCheckFieldSignal& /*signal*/) {
+    _isDirty = true;
+}
+
+void LinksCheckSystem::OnLateUpdate() {
+    if (_isDirty) {
+        _isDirty = false;
+        Execute();
+    }
+}
+
+} // namespace Vesperlock::Links::inline Systems
