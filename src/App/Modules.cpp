@@ -9,6 +9,7 @@
 #include "General/RuleTypes.h"
 #include "HiddenObjects/HiddenObjectsTypes.h"
 #include "Match3/Match3Types.h"
+#include "MonsterFight/MonsterFightTypes.h"
 
 namespace Vesperlock {
 
@@ -18,6 +19,7 @@ void AddGameTypes(Engine::TypeRegistry& types) {
     AddPresenterTypes(types);
     HiddenObjects::AddHiddenObjectsTypes(types);
     Match3::AddMatch3Types(types);
+    MonsterFight::AddMonsterFightTypes(types);
 }
 
 void StartGame() {
