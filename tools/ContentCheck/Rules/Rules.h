@@ -23,6 +23,8 @@ Rule CheckOffers;
 Rule CheckAvatars;
 /// Every random gem of a match-3 level can be given a colour unlike its neighbours.
 Rule CheckMatch3Levels;
+/// Every monster-fight field has cells, in columns of one height, and a card type for each.
+Rule CheckMonsterFights;
 /// Every room can be laid out at each progress it will meet, every view in it can be brought out and tapped, and no
 /// findable object is mostly hidden.
 Rule CheckRooms;
