@@ -237,10 +237,8 @@ TEST_F(GloomMothTest, EachCardTypeChangesWhatItShould) {
     const std::vector<Case> cases{
         {"sword", [] { return ClosedCard<MonsterFightAttackCardTypeData>(); }, monster - 2, player, 0, 1},
         {"ward", [] { return ClosedCard<MonsterFightDefenseCardTypeData>(); }, monster - 1, player, 1, 1},
-        {"moth potion", [] { return ClosedPotion(true); }, monster + 1, player, 2,
-         1},
-        {"player potion", [] { return ClosedPotion(false); }, monster + 1,
-         player + 1, 2, 0},
+        {"moth potion", [] { return ClosedPotion(true); }, monster + 1, player, 2, 1},
+        {"player potion", [] { return ClosedPotion(false); }, monster + 1, player + 1, 2, 0},
         {"bonus", [] { return ClosedCard<MonsterFightBonusCardTypeData>(); }, monster + 1, player + 1, 2, 0},
     };
     const SignalLog<MonsterFightMonsterAttackSignal> turns;
