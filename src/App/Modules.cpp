@@ -10,6 +10,7 @@
 #include "HiddenObjects/HiddenObjectsTypes.h"
 #include "Links/LinksTypes.h"
 #include "Match3/Match3Types.h"
+#include "MonsterFight/MonsterFightTypes.h"
 
 namespace Vesperlock {
 
@@ -20,6 +21,7 @@ void AddGameTypes(Engine::TypeRegistry& types) {
     HiddenObjects::AddHiddenObjectsTypes(types);
     Match3::AddMatch3Types(types);
     Links::AddLinksTypes(types);
+    MonsterFight::AddMonsterFightTypes(types);
 }
 
 void StartGame() {

@@ -174,6 +174,32 @@ Aimless: !Match3LevelPreset # at least one goal
     ExpectTheMarkedFaults();
 }
 
+TEST_F(ContentCheckTest, FindsFightFieldsThatLeaveCardsWithoutAType) {
+    Write("levels/fights/specimen.yaml", R"(
+Empty: !MonsterFightFieldPresetData # at least one cell
+  monsterHealth: 3
+  playerHealth: 3
+  field: []
+  cardTypes: [{typeData: monster-fight/cards#Sword, count: 2}]
+Short: !MonsterFightFieldPresetData # card types for all 4 cells of the field, found counts for 3
+  monsterHealth: 3
+  playerHealth: 3
+  field: [[0, 0], [0, 0]]
+  cardTypes: [{typeData: monster-fight/cards#Sword, count: 2}, {typeData: monster-fight/cards#Ward, count: 1}]
+Ragged: !MonsterFightFieldPresetData # every column of the field to have 2 cells
+  monsterHealth: 3
+  playerHealth: 3
+  field: [[0, 0], [0]]
+  cardTypes: [{typeData: monster-fight/cards#Sword, count: 3}]
+Generous: !MonsterFightFieldPresetData
+  monsterHealth: 3
+  playerHealth: 3
+  field: [[0, 0]]
+  cardTypes: [{typeData: monster-fight/cards#Sword, count: 3}]
+)");
+    ExpectTheMarkedFaults();
+}
+
 /// A room of four views: one below the room, one that shares its object with another, and one hidden under another.
 TEST_F(ContentCheckTest, FindsLinksLevelsThatAreNotSolved) {
     Write("levels/links/specimen.yaml", R"(

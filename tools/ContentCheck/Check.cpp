@@ -12,7 +12,7 @@ constexpr std::array GeneralRules{CheckIds, CheckTerms, CheckTexts};
 
 /// These run once everything above has passed, so they may count on every reference and id being good.
 constexpr std::array ModuleRules{
-    CheckLabels, CheckOffers, CheckAvatars, CheckMatch3Levels, CheckLinksLevels, CheckRooms,
+    CheckLabels, CheckOffers, CheckAvatars, CheckMatch3Levels, CheckLinksLevels, CheckMonsterFights, CheckRooms,
 };
 
 } // namespace

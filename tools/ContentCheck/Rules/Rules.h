@@ -25,6 +25,8 @@ Rule CheckAvatars;
 Rule CheckMatch3Levels;
 /// Every Links level is solved as authored, and the presets are enough for the configured segment.
 Rule CheckLinksLevels;
+/// Every monster-fight field has cells, in columns of one height, and a card type for each.
+Rule CheckMonsterFights;
 /// Every room can be laid out at each progress it will meet, every view in it can be brought out and tapped, and no
 /// findable object is mostly hidden.
 Rule CheckRooms;

@@ -1,0 +1,20 @@
+#include "MonsterFight/MonsterFightTypes.h"
+
+#include "Engine/Content/TypeRegistry.h"
+#include "MonsterFight/Data/Collections/MonsterFightCardsCollection.h"
+#include "MonsterFight/Data/MonsterFightCardTypeData.h"
+#include "MonsterFight/Data/MonsterFightFieldPresetData.h"
+#include "MonsterFight/Systems/MonsterFightCheckSystem.h"
+#include "MonsterFight/Systems/MonsterFightLensBoosterSystem.h"
+#include "MonsterFight/Systems/MonsterFightPrepareSystem.h"
+
+namespace Vesperlock::MonsterFight {
+
+void AddMonsterFightTypes(Engine::TypeRegistry& types) {
+    types.Add<MonsterFightAttackCardTypeData, MonsterFightDefenseCardTypeData, MonsterFightHealthPotionCardTypeData,
+              MonsterFightTimeCardTypeData, MonsterFightBonusCardTypeData, MonsterFightFieldPresetData>();
+    types.Add<MonsterFightCardsCollection>();
+    types.Add<MonsterFightPrepareSystem, MonsterFightCheckSystem, MonsterFightLensBoosterSystem>();
+}
+
+} // namespace Vesperlock::MonsterFight
