@@ -25,7 +25,10 @@ namespace Vesperlock::Match3::inline Presenters {
 
 /// A square of the board. A finger going down on it selects its gem, and a swipe from it selects the neighbour the
 /// swipe points to; the swap rule acts on the two selected.
-class Match3CellPresenter final : public Presenter<>, public IBeginTapListener, public ISwipeListener, public ICacheable {
+class Match3CellPresenter final : public Presenter<>,
+                                  public IBeginTapListener,
+                                  public ISwipeListener,
+                                  public ICacheable {
 public:
     /// Holds when whether a cell lies at the offset is as required.
     struct BorderRule {

@@ -60,8 +60,7 @@ void Match3ObjectPresenter::OnDataChanged() {
     // A new view drops into its slot from one cell above.
     const Vector2 size = Match3SessionData::Current().CellSize;
     const Vector2Int cell = record->GridPosition();
-    Transform().SetLocalPosition(
-        {size.x * static_cast<float>(cell.x), size.y * (1 - static_cast<float>(cell.y)), 0});
+    Transform().SetLocalPosition({size.x * static_cast<float>(cell.x), size.y * (1 - static_cast<float>(cell.y)), 0});
     Engine::Tweens::Kill(*_containerTransform);
     _containerTransform->SetLocalPosition({0, 0, 0});
     _containerTransform->SetLocalScale(1);
@@ -124,8 +123,8 @@ void Match3ObjectPresenter::OnLateUpdate() {
         return;
     }
     record->Lock();
-    Engine::Tweens::PunchPosition(*_containerTransform, {0, -LandingPunch, 0}, 1 / Match3SessionData::Current().DropSpeed,
-                                  2, 1)
+    Engine::Tweens::PunchPosition(*_containerTransform, {0, -LandingPunch, 0},
+                                  1 / Match3SessionData::Current().DropSpeed, 2, 1)
         .OnComplete(this, [this, record] {
             if (Data() != record) {
                 return;
@@ -197,10 +196,11 @@ void Match3ObjectPresenter::OnSelectedStateChanged() {
     _selectedAnimationSequence.Kill();
     _selectedAnimationSequence = {};
     if (record->IsSelected()) {
-        _selectedAnimationSequence = Engine::Tweens::Sequence(this)
-                                         .Append(Engine::Tweens::Scale(Transform(), SelectedScale, SelectedPulseDuration))
-                                         .Append(Engine::Tweens::Scale(Transform(), 1, SelectedPulseDuration))
-                                         .SetLoops(-1);
+        _selectedAnimationSequence =
+            Engine::Tweens::Sequence(this)
+                .Append(Engine::Tweens::Scale(Transform(), SelectedScale, SelectedPulseDuration))
+                .Append(Engine::Tweens::Scale(Transform(), 1, SelectedPulseDuration))
+                .SetLoops(-1);
     } else {
         Transform().SetLocalScale(1);
     }

@@ -83,7 +83,8 @@ Routine Match3ScenePresenter::SpawnField() {
     const Match3SessionData& session = Match3SessionData::Current();
     const auto rows = static_cast<float>(session.FieldRows);
     const auto columns = static_cast<float>(session.FieldColumns);
-    const float scale = CamerasManager::Instance().SceneViewportWidth() / (session.CellSize.y * (columns + FieldMargin));
+    const float scale =
+        CamerasManager::Instance().SceneViewportWidth() / (session.CellSize.y * (columns + FieldMargin));
     _fieldTransform->SetLocalScale(scale);
     _fieldTransform->SetLocalPosition(
         {session.CellSize.x * (1 - rows) / 2 * scale, session.CellSize.y * (columns - 1) / 2 * scale, 0});
@@ -128,8 +129,9 @@ Routine Match3ScenePresenter::OnAllRequirementsCollected() {
     if (_flarePath.size() >= 2) {
         _flareRenderer->SetEnabled(true);
         _flareRenderer->Transform().SetLocalPosition(_flarePath[0]);
-        const Engine::Tween flight = Engine::Tweens::LocalMove(_flareRenderer->Transform(), _flarePath[1], _flareMoveDuration)
-                                         .SetEase(Engine::Ease::InOutSine);
+        const Engine::Tween flight =
+            Engine::Tweens::LocalMove(_flareRenderer->Transform(), _flarePath[1], _flareMoveDuration)
+                .SetEase(Engine::Ease::InOutSine);
         co_await flight;
         _flareRenderer->SetEnabled(false);
     }
