@@ -10,6 +10,7 @@
 #include "Match3/Presenters/Match3CellPresenter.h"
 #include "Match3/Presenters/Match3ModificationPresenter.h"
 #include "Match3/Presenters/Match3ObjectPresenter.h"
+#include "Match3/Presenters/Match3RequirementPresenter.h"
 #include "Match3/Presenters/Match3ScenePresenter.h"
 #include "Match3/Systems/Match3BombBoosterSystem.h"
 #include "Match3/Systems/Match3GenerateGemsSystem.h"
@@ -31,7 +32,7 @@ void AddMatch3Types(Engine::TypeRegistry& types) {
     types.Add<Match3LoadSystem, Match3GenerateGemsSystem, Match3MoveGemsSystem, Match3SearchGemsCombinationSystem,
               Match3SwapSystem, Match3ShuffleSystem, Match3RequirementsSystem, Match3BombBoosterSystem>();
     types.Add<Match3ScenePresenter, Match3CellPresenter, Match3CellsCache, Match3ObjectPresenter, Match3ObjectsCache,
-              Match3ModificationPresenter>();
+              Match3ModificationPresenter, Match3RequirementPresenter, Match3RequirementsPanelPresenter>();
 }
 
 } // namespace Vesperlock::Match3

@@ -1,6 +1,7 @@
 #include "Match3/Presenters/Match3CellPresenter.h"
 
 #include "Engine/Content/Schema.h"
+#include "Engine/Core/WaitInstruction.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "General/Data/Collections/TutorialPointsCollection.h"

@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Schema.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/WaitInstruction.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/Tweens.h"
 #include "General/Data/Audio/AudioRecordData.h"
