@@ -7,6 +7,7 @@
 #include "Match3/Data/Match3LevelPreset.h"
 #include "Match3/Data/Match3Object.h"
 #include "Match3/Data/Modifications/Match3Modifications.h"
+#include "Match3/Presenters/Match3BlastModificationPresenters.h"
 #include "Match3/Presenters/Match3CellPresenter.h"
 #include "Match3/Presenters/Match3ModificationPresenter.h"
 #include "Match3/Presenters/Match3ObjectPresenter.h"
@@ -33,6 +34,9 @@ void AddMatch3Types(Engine::TypeRegistry& types) {
               Match3SwapSystem, Match3ShuffleSystem, Match3RequirementsSystem, Match3BombBoosterSystem>();
     types.Add<Match3ScenePresenter, Match3CellPresenter, Match3CellsCache, Match3ObjectPresenter, Match3ObjectsCache,
               Match3ModificationPresenter, Match3RequirementPresenter, Match3RequirementsPanelPresenter>();
+    types.Add<Match3BombModificationPresenter, Match3HorizontalModificationPresenter,
+              Match3VerticalModificationPresenter, Match3MulticolorModificationPresenter,
+              Match3MegaModificationPresenter>();
 }
 
 } // namespace Vesperlock::Match3

@@ -3,8 +3,11 @@
 #include "Engine/Content/Schema.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/Tweens.h"
+#include "General/Signals/SignalsManager.h"
+#include "Match3/Data/Collections/Match3ObjectsCollection.h"
 #include "Match3/Data/Match3ObjectData.h"
 #include "Match3/Presenters/Match3ObjectPresenter.h"
+#include "Match3/Signals/Match3Signals.h"
 
 namespace Vesperlock::Match3::inline Presenters {
 namespace {
@@ -42,6 +45,14 @@ void Match3ModificationPresenter::Break() {
         object.Despawn();
         Transform().SetLocalScale(1);
     });
+}
+
+void Match3ModificationPresenter::BreakObject(Vector2Int gridPosition) {
+    Match3ObjectData* object =
+        Match3ObjectsCollection::Instance().GetObjectByGridPositionAndLayer(gridPosition, Match3Layer::Foreground);
+    if (object != nullptr && !object->IsLocked()) {
+        SignalsManager::Instance().Send(Match3BreakObjectSignal{.ObjectData = object});
+    }
 }
 
 Match3ObjectPresenter& Match3ModificationPresenter::Object() const {

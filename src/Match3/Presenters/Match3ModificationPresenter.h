@@ -32,6 +32,9 @@ public:
 
 protected:
     Match3ObjectPresenter& Object() const;
+    Engine::SpriteRenderer& Renderer() const { return *_renderer; }
+    /// Sends a break to the unlocked foreground object at the cell; an empty or busy cell is left alone.
+    static void BreakObject(Vector2Int gridPosition);
 
 private:
     const Match3Modification* _modification = nullptr;
