@@ -8,6 +8,7 @@
 #include "Match3/Data/Match3Object.h"
 #include "Match3/Data/Modifications/Match3Modifications.h"
 #include "Match3/Presenters/Match3BlastModificationPresenters.h"
+#include "Match3/Presenters/Match3BlockerModificationPresenters.h"
 #include "Match3/Presenters/Match3CellPresenter.h"
 #include "Match3/Presenters/Match3ModificationPresenter.h"
 #include "Match3/Presenters/Match3ObjectPresenter.h"
@@ -36,7 +37,8 @@ void AddMatch3Types(Engine::TypeRegistry& types) {
               Match3ModificationPresenter, Match3RequirementPresenter, Match3RequirementsPanelPresenter>();
     types.Add<Match3BombModificationPresenter, Match3HorizontalModificationPresenter,
               Match3VerticalModificationPresenter, Match3MulticolorModificationPresenter,
-              Match3MegaModificationPresenter>();
+              Match3MegaModificationPresenter, Match3ChainModificationPresenter, Match3PlateModificationPresenter,
+              Match3RockModificationPresenter>();
 }
 
 } // namespace Vesperlock::Match3

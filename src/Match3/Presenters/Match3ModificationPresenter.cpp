@@ -23,8 +23,12 @@ void Match3ModificationPresenter::Describe(Engine::Schema<Match3ModificationPres
 }
 
 void Match3ModificationPresenter::Reset() {
+    Engine::Tweens::Kill(Transform());
     _renderer->SetEnabled(false);
+    _renderer->SetAlpha(1);
+    Transform().SetLocalPosition({0, 0, Transform().LocalPosition().z});
     Transform().SetLocalScale(1);
+    Transform().SetLocalRotation(0);
 }
 
 bool Match3ModificationPresenter::Render() {
