@@ -1,0 +1,174 @@
+#include "General/RulesTest.h"
+#include "General/Signals/Locations/LocationSignals.h"
+#include "General/Signals/SignalsManager.h"
+#include "Match3/Data/Collections/Match3ObjectsCollection.h"
+#include "Match3/Data/Match3SessionData.h"
+#include "Match3/Signals/Match3Signals.h"
+#include "Play/PlayTest.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <utility>
+
+namespace Vesperlock::Tests {
+namespace {
+
+using Match3::Match3BreakObjectSignal;
+using Match3::Match3Layer;
+using Match3::Match3Modification;
+using Match3::Match3ObjectData;
+using Match3::Match3ObjectsCollection;
+using Match3::Match3SessionData;
+
+constexpr int GemMillId = 906;
+
+class GemMillPlayTest : public PlayTest {
+protected:
+    static const Match3Modification* ColorAt(Vector2Int cell, Vector2Int first, Vector2Int second) {
+        // Seen as if the two had already changed places.
+        const Vector2Int looked = cell == first ? second : cell == second ? first : cell;
+        const auto* object =
+            Match3ObjectsCollection::Instance().GetObjectByGridPositionAndLayer(looked, Match3Layer::Foreground);
+        return object != nullptr ? object->GemColor() : nullptr;
+    }
+
+    static bool MakesLine(Vector2Int first, Vector2Int second) {
+        for (const Vector2Int moved : {first, second}) {
+            const Match3Modification* color = ColorAt(moved, first, second);
+            if (color == nullptr) {
+                continue;
+            }
+            for (const Vector2Int step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
+                int run = 1;
+                for (Vector2Int at = moved + step; ColorAt(at, first, second) == color; at = at + step) {
+                    ++run;
+                }
+                for (Vector2Int at = moved - step; ColorAt(at, first, second) == color; at = at - step) {
+                    ++run;
+                }
+                if (run >= 3) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// A swap of two neighbours that lines up three, as a player would spot it.
+    static std::optional<std::pair<Vector2Int, Vector2Int>> FindSwap() {
+        const Match3SessionData& session = Match3SessionData::Current();
+        for (int y = 0; y < session.FieldColumns; ++y) {
+            for (int x = 0; x < session.FieldRows; ++x) {
+                for (const Vector2Int step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
+                    const Vector2Int from{x, y};
+                    if (ColorAt(from, from, from) != nullptr && ColorAt(from + step, from, from) != nullptr &&
+                        MakesLine(from, from + step)) {
+                        return std::pair{from, from + step};
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    static std::string CellName(Vector2Int cell) { return fmt::format("Cell/Row:{:02}/Column:{:02}", cell.y, cell.x); }
+};
+
+TEST_F(GemMillPlayTest, TheFirstBoardIsWonBySwipes) {
+    Run(fmt::format("idle\n enter {}\n idle", GemMillId));
+    const SignalLog<LocationSuccessSignal> successes;
+    for (int move = 0; move < 60 && successes.Count() == 0; ++move) {
+        const auto swap = FindSwap();
+        ASSERT_TRUE(swap.has_value()) << "the board came to rest without a move, after " << move << " swipes";
+        Run(fmt::format("drag {} {}\n idle", CellName(swap->first), CellName(swap->second)));
+    }
+    EXPECT_EQ(successes.Count(), 1);
+}
+
+/// The first board, with one special in its middle and nothing that matches.
+constexpr std::string_view SpecialBoard = R"(
+Level00: !Match3LevelPreset
+  field:
+    legend: match3/legend#Pieces
+    symbols:
+      "S": {objects: [levels/match3/level-00#Special]}
+    rows:
+      - v.  v.  v.  v.  v.
+      - r   g   b   y   p
+      - g   b   y   p   r
+      - b   y   S   r   g
+      - y   p   r   g   b
+      - p   r   g   b   y
+  requirements:
+    - {modification: match3/modifications#White, count: 10}
+  drop:
+    - {gem: match3/objects#Red}
+    - {gem: match3/objects#Green}
+    - {gem: match3/objects#Blue}
+    - {gem: match3/objects#Yellow}
+    - {gem: match3/objects#Purple}
+Special: !Match3Object {modifications: [match3/modifications#Red, match3/modifications#%s]}
+)";
+
+class GemMillSpecialsTest : public GemMillPlayTest {
+protected:
+    void Enter(std::string_view special) {
+        std::string level(SpecialBoard);
+        level.replace(level.find("%s"), 2, special);
+        Content.Write("levels/match3/level-00.yaml", level);
+        Run(fmt::format("idle\n enter {}\n idle", GemMillId));
+    }
+
+    static Match3ObjectData* At(Vector2Int cell) {
+        return Match3ObjectsCollection::Instance().GetObjectByGridPositionAndLayer(cell, Match3Layer::Foreground);
+    }
+
+    /// The ids of the objects on the cells, zero for an empty one.
+    static std::vector<int> IdsAt(const std::vector<Vector2Int>& cells) {
+        std::vector<int> ids;
+        for (const Vector2Int cell : cells) {
+            const Match3ObjectData* object = At(cell);
+            ids.push_back(object != nullptr ? object->Id() : 0);
+        }
+        return ids;
+    }
+};
+
+TEST_F(GemMillSpecialsTest, ABombBreaksTheCellsAroundIt) {
+    Enter("Bomb");
+    const std::vector<Vector2Int> around{{1, 2}, {2, 2}, {3, 2}, {1, 3}, {3, 3}, {1, 4}, {2, 4}, {3, 4}};
+    const std::vector<Vector2Int> beyond{{0, 3}, {4, 3}, {0, 5}, {4, 5}};
+    const std::vector<int> aroundBefore = IdsAt(around);
+    const std::vector<int> beyondBefore = IdsAt(beyond);
+    SignalsManager::Instance().Send(Match3BreakObjectSignal{.ObjectData = At({2, 3})});
+    Run("idle");
+    const std::vector<int> aroundAfter = IdsAt(around);
+    for (size_t i = 0; i < around.size(); ++i) {
+        EXPECT_NE(aroundAfter[i], aroundBefore[i]) << "at " << around[i].x << ", " << around[i].y;
+    }
+    EXPECT_EQ(IdsAt(beyond), beyondBefore);
+}
+
+TEST_F(GemMillSpecialsTest, AMulticolorWhosePartnerIsGoneTakesItsOwnColour) {
+    Enter("Multicolor");
+    Match3ObjectData* multicolor = At({2, 3});
+    const std::vector<Vector2Int> reds{{0, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}};
+    // Below every broken red, so nothing falls into them.
+    const std::vector<Vector2Int> others{{0, 2}, {0, 4}, {3, 4}, {4, 5}};
+    const std::vector<int> redsBefore = IdsAt(reds);
+    const std::vector<int> othersBefore = IdsAt(others);
+    // As if the gem it was swapped with had been broken meanwhile.
+    multicolor->IsSwapped = true;
+    multicolor->SwapTargetObjectId = -1;
+    SignalsManager::Instance().Send(Match3BreakObjectSignal{.ObjectData = multicolor});
+    Run("idle");
+    const std::vector<int> redsAfter = IdsAt(reds);
+    for (size_t i = 0; i < reds.size(); ++i) {
+        EXPECT_NE(redsAfter[i], redsBefore[i]) << "at " << reds[i].x << ", " << reds[i].y;
+    }
+    EXPECT_EQ(IdsAt(others), othersBefore);
+}
+
+} // namespace
+} // namespace Vesperlock::Tests
