@@ -17,6 +17,7 @@
 #include "General/Signals/SignalsManager.h"
 #include "HiddenObjects/Data/HiddenObjectsCollection.h"
 #include "HiddenObjects/Data/HiddenObjectsConfig.h"
+#include "HiddenObjects/Presenters/EdgePan.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -27,14 +28,8 @@ namespace {
 
 constexpr float GrowDuration = 0.3f;
 constexpr float DissolveDuration = 1;
-/// The middle of the screen, as a share of it, where the dial leaves the room still.
-constexpr float CalmLow = 0.4f;
-constexpr float CalmHigh = 0.6f;
-constexpr float PanSpeed = 5;
-
-float PanDirection(float viewport) {
-    return viewport < CalmLow ? 1.0f : viewport > CalmHigh ? -1.0f : 0.0f;
-}
+/// The dial leaves the room still in the middle fifth of the screen.
+constexpr EdgePan DialPan{.CalmLow = 0.4f, .CalmHigh = 0.6f, .Speed = 5};
 
 } // namespace
 
@@ -136,8 +131,7 @@ void HiddenObjectsCompassBoosterPresenter::PointAt(Vector3 target) const {
 
 void HiddenObjectsCompassBoosterPresenter::Pan() const {
     const Vector2 dial(CamerasManager::Instance().UICamera().WorldToViewport(_bodyTransform->Position()));
-    const Vector2 direction(PanDirection(dial.x), PanDirection(dial.y));
-    SignalsManager::Instance().Send(MoveSceneCameraSignal{.Velocity = direction * PanSpeed});
+    SignalsManager::Instance().Send(MoveSceneCameraSignal{.Velocity = DialPan.VelocityAt(dial)});
 }
 
 } // namespace Vesperlock::HiddenObjects::inline Presenters

@@ -7,6 +7,7 @@
 #include "General/Signals/Locations/LocationSignals.h"
 #include "General/Signals/SceneSignals.h"
 #include "General/Signals/SignalsManager.h"
+#include "HiddenObjects/Presenters/EdgePan.h"
 
 namespace Vesperlock::HiddenObjects::inline Presenters {
 namespace {
@@ -15,14 +16,8 @@ namespace {
 constexpr float OpenScale = 20;
 constexpr float CloseDuration = 0.5f;
 constexpr float ReturnDuration = 1;
-/// The middle of the screen, as a share of it, where the light leaves the room still.
-constexpr float CalmLow = 0.3f;
-constexpr float CalmHigh = 0.7f;
-constexpr float PanSpeed = 5;
-
-float PanDirection(float viewport) {
-    return viewport < CalmLow ? 1.0f : viewport > CalmHigh ? -1.0f : 0.0f;
-}
+/// The light leaves the room still in the middle two fifths of the screen.
+constexpr EdgePan LightPan{.CalmLow = 0.3f, .CalmHigh = 0.7f, .Speed = 5};
 
 } // namespace
 
@@ -76,8 +71,7 @@ void MysteryDarknessAnomalyPresenter::OnLateUpdate() {
     parameters.Set("_Radius", _radius * _pointTransform->LocalScale().x);
 
     const Vector2 viewport(camera.WorldToViewport(light));
-    const Vector2 direction(PanDirection(viewport.x), PanDirection(viewport.y));
-    SignalsManager::Instance().Send(MoveSceneCameraSignal{.Velocity = direction * PanSpeed});
+    SignalsManager::Instance().Send(MoveSceneCameraSignal{.Velocity = LightPan.VelocityAt(viewport)});
 }
 
 } // namespace Vesperlock::HiddenObjects::inline Presenters
