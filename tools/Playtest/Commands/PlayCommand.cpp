@@ -1,36 +1,20 @@
 #include "Engine/Core/Error.h"
-#include "General/Data/Collections/LocationsCollection.h"
-#include "HiddenObjects/Data/HiddenObjectsCollection.h"
 #include "Playtest/Commands.h"
 #include "Playtest/Driver.h"
-#include "Playtest/Seek.h"
-
-#include <fmt/format.h>
+#include "Playtest/Players/Players.h"
 
 namespace Vesperlock::Playtest {
 namespace {
 
-using HiddenObjects::HiddenObjectData;
-using HiddenObjects::HiddenObjectsCollection;
-
-/// More taps than any room has objects.
-constexpr int MostFinds = 100;
-
 void Play(Call& call) {
     call.Game.Idle();
-    if (!HiddenObjectsCollection::HasInstance()) {
-        throw Engine::Error("expected a room to be running; the other locations cannot be played yet");
-    }
-    const LocationData& location = LocationsCollection::Instance().RequireActiveLocation();
-    int found = 0;
-    while (const HiddenObjectData* next = HiddenObjectsCollection::Instance().GetFirstSearchingHiddenObject()) {
-        if (++found > MostFinds) {
-            throw Engine::Error("{} stays listed however often it is tapped", next->Name());
+    for (const Player* player : {&RoomPlayer}) {
+        if (player->IsRunning()) {
+            call.Print(player->Play(call.Game));
+            return;
         }
-        Seek(call.Game, *next);
-        call.Game.Idle();
     }
-    call.Print(fmt::format("took {} objects in {}", found, location.AssetName()));
+    throw Engine::Error("expected a location to be running, found none that can be played");
 }
 
 } // namespace

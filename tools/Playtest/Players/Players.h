@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Vesperlock::Playtest {
+
+class Driver;
+
+/// Wins one kind of location by touches alone, reading the game's state only to decide where to touch.
+struct Player {
+    /// True while a location of this kind is running.
+    bool (*IsRunning)();
+    /// Plays the running location until it is won, and says in a line what it took; throws when it cannot.
+    std::string (*Play)(Driver& game);
+};
+
+extern const Player RoomPlayer;
+
+} // namespace Vesperlock::Playtest

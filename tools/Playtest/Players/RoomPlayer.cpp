@@ -1,0 +1,40 @@
+#include "Engine/Core/Error.h"
+#include "General/Data/Collections/LocationsCollection.h"
+#include "HiddenObjects/Data/HiddenObjectsCollection.h"
+#include "Playtest/Driver.h"
+#include "Playtest/Players/Players.h"
+#include "Playtest/Seek.h"
+
+#include <fmt/format.h>
+
+namespace Vesperlock::Playtest {
+namespace {
+
+using HiddenObjects::HiddenObjectData;
+using HiddenObjects::HiddenObjectsCollection;
+
+/// More taps than any room has objects.
+constexpr int MostFinds = 100;
+
+bool IsRunning() {
+    return HiddenObjectsCollection::HasInstance();
+}
+
+std::string Play(Driver& game) {
+    const LocationData& location = LocationsCollection::Instance().RequireActiveLocation();
+    int found = 0;
+    while (const HiddenObjectData* next = HiddenObjectsCollection::Instance().GetFirstSearchingHiddenObject()) {
+        if (++found > MostFinds) {
+            throw Engine::Error("{} stays listed however often it is tapped", next->Name());
+        }
+        Seek(game, *next);
+        game.Idle();
+    }
+    return fmt::format("took {} objects in {}", found, location.AssetName());
+}
+
+} // namespace
+
+const Player RoomPlayer{.IsRunning = IsRunning, .Play = Play};
+
+} // namespace Vesperlock::Playtest
