@@ -285,5 +285,91 @@ TEST_F(ContentCheckTest, FindsRoomsThatCannotBeLaidOutOrPlayed) {
     EXPECT_THAT(found, testing::Not(testing::Contains(HasSubstr("Objects/Twin to"))));
 }
 
+TEST_F(ContentCheckTest, FindsQuestsThatANewGameCannotReach) {
+    // The key drops only in a shed whose repair needs the key. The sequel, which waits for the quest that needs the
+    // key, is not told again.
+    Write("records/specimen.yaml", R"(
+Key: !QuestItemData {id: 9111, name: Item.LibraryKey, categoryId: 6, dropLocations: [9121], questId: 9101}
+Shed: !BuildingData
+  id: 9131
+  name: Building.Library
+  defaultState: Destroyed
+  repairRequirements:
+    - !ItemRequirementData {itemId: 9111, count: 1}
+  repairRewards: []
+ShedRoom: !LocationData {id: 9121, name: Location.Library, buildingId: 9131, sceneReference: rooms/library}
+Locked: !QuestData
+  id: 9101
+  name: Quest.GuardLamp.SpareKey
+  introMessage: Quest.GuardLamp.SpareKey.Intro
+  completeMessage: Quest.GuardLamp.SpareKey.Complete
+  actorId: 1001
+  icon: items/library-key
+  hint: !ExploreLocationHint {locationId: 902}
+  activateRequirements: []
+  completeRequirements:
+    - !ItemRequirementData {itemId: 9111, count: 1} # nothing that earns this by then
+  reward: []
+Sequel: !QuestData
+  id: 9102
+  name: Quest.GuardLamp.SpareKey
+  introMessage: Quest.GuardLamp.SpareKey.Intro
+  completeMessage: Quest.GuardLamp.SpareKey.Complete
+  actorId: 1001
+  icon: items/library-key
+  hint: !ExploreLocationHint {locationId: 902}
+  activateRequirements:
+    - !QuestStateRequirementData {questId: 9101, requiredStates: [Closed]}
+  completeRequirements: []
+  reward: []
+Planks: !QuestData
+  id: 9103
+  name: Quest.GuardLamp.SpareKey
+  introMessage: Quest.GuardLamp.SpareKey.Intro
+  completeMessage: Quest.GuardLamp.SpareKey.Complete
+  actorId: 1001
+  icon: items/library-key
+  hint: !ExploreLocationHint {locationId: 902}
+  activateRequirements: []
+  completeRequirements:
+    - !ItemRequirementData {itemId: 141, count: 30}
+  reward: []
+Ping: !QuestData
+  id: 9105
+  name: Quest.GuardLamp.SpareKey
+  introMessage: Quest.GuardLamp.SpareKey.Intro
+  completeMessage: Quest.GuardLamp.SpareKey.Complete
+  actorId: 1001
+  icon: items/library-key
+  hint: !ExploreLocationHint {locationId: 902}
+  activateRequirements:
+    - !QuestStateRequirementData {questId: 9106, requiredStates: [Closed]} # waits for itself
+  completeRequirements: []
+  reward: []
+Pong: !QuestData
+  id: 9106
+  name: Quest.GuardLamp.SpareKey
+  introMessage: Quest.GuardLamp.SpareKey.Intro
+  completeMessage: Quest.GuardLamp.SpareKey.Complete
+  actorId: 1001
+  icon: items/library-key
+  hint: !ExploreLocationHint {locationId: 902}
+  activateRequirements: []
+  completeRequirements:
+    - !QuestStateRequirementData {questId: 9105, requiredStates: [Accepted]} # waits for itself
+  reward: []
+Never: !QuestData # found no requirements to meet
+  id: 9104
+  name: Quest.GuardLamp.SpareKey
+  introMessage: Quest.GuardLamp.SpareKey.Intro
+  completeMessage: Quest.GuardLamp.SpareKey.Complete
+  actorId: 1001
+  icon: items/library-key
+  hint: !ExploreLocationHint {locationId: 902}
+  reward: []
+)");
+    ExpectTheMarkedFaults();
+}
+
 } // namespace
 } // namespace Vesperlock::Tests

@@ -12,7 +12,8 @@ constexpr std::array GeneralRules{CheckIds, CheckTerms, CheckTexts};
 
 /// These run once everything above has passed, so they may count on every reference and id being good.
 constexpr std::array ModuleRules{
-    CheckLabels, CheckOffers, CheckAvatars, CheckMatch3Levels, CheckLinksLevels, CheckMonsterFights, CheckRooms,
+    CheckLabels,      CheckOffers,        CheckAvatars, CheckMatch3Levels,
+    CheckLinksLevels, CheckMonsterFights, CheckRooms,   CheckStory,
 };
 
 } // namespace

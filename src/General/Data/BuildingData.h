@@ -23,6 +23,8 @@ public:
     const RequirementList& RepairRequirements() const { return _repairRequirements; }
     const RewardList& RepairRewards() const { return _repairRewards; }
 
+    /// The state of a new game.
+    BuildingState DefaultState() const { return _defaultState; }
     BuildingState State() const { return static_cast<BuildingState>(_dynamicData->State); }
     /// Saves and announces the state, changed or not.
     void SetState(BuildingState state);

@@ -30,5 +30,7 @@ Rule CheckMonsterFights;
 /// Every room can be laid out at each progress it will meet, every view in it can be brought out and tapped, and no
 /// findable object is mostly hidden.
 Rule CheckRooms;
+/// Every quest can be offered and completed from a new game, with what can be earned by then.
+Rule CheckStory;
 
 } // namespace Vesperlock::ContentCheck

@@ -25,6 +25,8 @@ public:
     const std::string& IconReference() const { return _iconReference; }
     int Category() const { return _categoryId; }
     const std::vector<int>& DropLocations() const { return _dropLocations; }
+    /// What a new game starts with.
+    int InitialCount() const { return _initialCount; }
 
     int Count() const { return _dynamicData->Count; }
     /// A change like any other, also when the count stays the same.
