@@ -17,6 +17,7 @@ CommandTable AllCommands() {
     AddLookingCommands(table);
     AddGameCommands(table);
     AddPlayCommand(table);
+    AddCampaignCommand(table);
     AddMonkeyCommand(table);
     return table;
 }

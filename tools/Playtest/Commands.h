@@ -27,6 +27,7 @@ struct Command {
 using CommandTable = std::vector<Command>;
 
 // One for each file in Commands/.
+void AddCampaignCommand(CommandTable& table);
 void AddGameCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
 void AddLookingCommands(CommandTable& table);

@@ -4,12 +4,14 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/UI/ScrollView.h"
 #include "General/Data/Collections/TutorialPointsCollection.h"
 #include "General/Managers/CamerasManager.h"
 #include "HiddenObjects/Data/HiddenObjectData.h"
 #include "Playtest/Driver.h"
 #include "Playtest/Hand.h"
 #include "Playtest/Reach.h"
+#include "Playtest/Sight.h"
 
 namespace Vesperlock::Playtest {
 namespace {
@@ -23,6 +25,8 @@ constexpr float LightStroke = 0.45f;
 /// While the light glides on and the room follows it.
 constexpr double LightPanTime = 0.6;
 constexpr int MostPans = 60;
+/// How far one drag moves a list at most, as a share of what it shows.
+constexpr float ListStroke = 0.4f;
 
 Vector2 Middle() {
     return Vector2(Engine::Screen::Current().Size()) * 0.5f;
@@ -53,19 +57,48 @@ void PanToward(Driver& game, Vector2 seen) {
     game.Idle();
 }
 
+/// Drags the list so that the object comes toward the middle of what the list shows.
+void Scroll(Driver& game, Engine::ScrollView& list, Engine::SceneObject& object) {
+    const auto area = Sight::Of(list.Owner());
+    const auto seen = Sight::Of(object);
+    if (!area || !area->OnScreen || !seen) {
+        throw Engine::Error("{} lies in a list that is not on screen", object.Path());
+    }
+    const Engine::Rect shown = *area->OnScreen;
+    Vector2 shift =
+        glm::clamp(shown.Center() - seen->Bounds.Center(), -shown.Size * ListStroke, shown.Size * ListStroke);
+    shift *= Vector2(list.Horizontal() ? 1 : 0, list.Vertical() ? 1 : 0);
+    Hand(game).Drag(shown.Center(), shown.Center() + shift);
+    game.Idle();
+}
+
 } // namespace
 
-void Seek(Driver& game, const HiddenObjectData& object) {
-    for (int pans = 0; pans < MostPans; ++pans) {
-        Engine::SceneObject& image =
-            TutorialPointsCollection::Instance().GetTutorialPointByPath(object.Name()).Transform->Owner();
-        if (const auto reach = Reach::Of(image); reach.Point) {
+void Seek(Driver& game, const std::function<Engine::SceneObject&()>& find) {
+    for (int moves = 0; moves < MostPans; ++moves) {
+        Engine::SceneObject& object = find();
+        const auto reach = Reach::Of(object);
+        if (reach.Point) {
             Hand(game).Tap(*reach.Point);
             return;
         }
-        PanToward(game, Vector2(CamerasManager::Instance().SceneCamera().WorldToScreen(object.Position)));
+        const auto sight = Sight::Of(object);
+        if (auto* list = object.FindComponentInParents<Engine::ScrollView>()) {
+            Scroll(game, *list, object);
+        } else if (!sight || !sight->IsInterface) {
+            PanToward(game,
+                      Vector2(CamerasManager::Instance().SceneCamera().WorldToScreen(object.Transform().Position())));
+        } else {
+            throw Engine::Error("{} {}", object.Path(), reach.Obstacle);
+        }
     }
-    throw Engine::Error("{} could not be brought on screen", object.Name());
+    throw Engine::Error("{} could not be brought where it can be touched", find().Path());
+}
+
+void Seek(Driver& game, const HiddenObjectData& object) {
+    Seek(game, [&]() -> Engine::SceneObject& {
+        return TutorialPointsCollection::Instance().GetTutorialPointByPath(object.Name()).Transform->Owner();
+    });
 }
 
 } // namespace Vesperlock::Playtest

@@ -8,13 +8,11 @@ namespace {
 
 void Play(Call& call) {
     call.Game.Idle();
-    for (const Player* player : {&RoomPlayer}) {
-        if (player->IsRunning()) {
-            call.Print(player->Play(call.Game));
-            return;
-        }
+    const Player* player = RunningPlayer();
+    if (player == nullptr) {
+        throw Engine::Error("expected a location to be running, found none that can be played");
     }
-    throw Engine::Error("expected a location to be running, found none that can be played");
+    call.Print(player->Play(call.Game));
 }
 
 } // namespace

@@ -16,4 +16,7 @@ struct Player {
 
 extern const Player RoomPlayer;
 
+/// The player for the location that is running, if it is one that can be played.
+const Player* RunningPlayer();
+
 } // namespace Vesperlock::Playtest

@@ -31,6 +31,8 @@ public:
 
     bool Hide() override;
     void Play();
+    /// The location shown last.
+    const LocationData* Location() const { return _locationData; }
 
 private:
     void OnWake() override;

@@ -32,6 +32,8 @@ public:
     bool Show() override;
     bool Hide() override;
     void Kick();
+    /// The monster shown last.
+    const MonsterData* Monster() const { return _monsterData; }
 
 private:
     void OnWake() override;

@@ -27,6 +27,8 @@ public:
     bool Hide() override;
     /// Pays each building once: while its repair plays it is still destroyed, and may be shown again.
     void Repair();
+    /// The building shown last.
+    const BuildingData* Building() const { return _buildingData; }
 
 private:
     void OnWake() override;

@@ -19,6 +19,7 @@ public:
     static void Describe(Engine::Schema<StoreFilterCategoryButtonPresenter>& schema);
 
     void Filter() const;
+    int CategoryId() const { return _categoryId; }
     void UpdateState(int activeCategoryId) const;
 
 private:
