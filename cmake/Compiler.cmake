@@ -19,5 +19,11 @@ if(VESPERLOCK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for libFuzzer, so that it can steer its inputs; the fuzz targets link its main.
+option(VESPERLOCK_FUZZ "Instrument everything for fuzzing" OFF)
+if(VESPERLOCK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # clang 19 reports a deprecated call inside libstdc++ 12's own stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
