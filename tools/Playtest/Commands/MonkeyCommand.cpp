@@ -5,7 +5,7 @@
 #include "Playtest/Commands.h"
 #include "Playtest/Driver.h"
 #include "Playtest/Hand.h"
-#include "Playtest/Reach.h"
+#include "Playtest/Sight.h"
 #include "Playtest/Words.h"
 
 #include <array>
@@ -50,7 +50,8 @@ private:
                Vector2(Engine::Screen::Current().Size() - 1);
     }
 
-    /// Mostly at something that answers: blind taps would seldom find a dialog's small buttons.
+    /// Mostly at something that answers: blind taps would seldom find a dialog's small buttons. Whether something else
+    /// lies over it is not asked, which would cost more than all the rest of the game.
     Vector2 Aim() {
         if (_random.Range(0, 4) == 0) {
             return AnyPoint();
@@ -62,8 +63,9 @@ private:
         });
         while (!targets.empty()) {
             std::swap(targets[_random.Range(0, static_cast<int>(targets.size()))], targets.back());
-            if (const auto point = Reach::Of(targets.back()->Owner()).Point) {
-                return *point;
+            if (const auto sight = Sight::Of(targets.back()->Owner()); sight && sight->OnScreen) {
+                const Engine::Rect& shown = *sight->OnScreen;
+                return shown.Min + shown.Size * Vector2{_random.Range(0.2f, 0.8f), _random.Range(0.2f, 0.8f)};
             }
             targets.pop_back();
         }
