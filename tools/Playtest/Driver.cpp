@@ -88,10 +88,14 @@ void Driver::Restart() {
 }
 
 Engine::Picture Driver::Capture() {
+    return Graphics().Capture();
+}
+
+Engine::GraphicsContext& Driver::Graphics() {
     if (!_graphics) {
         _graphics = std::make_unique<Engine::GraphicsContext>();
     }
-    return _graphics->Capture();
+    return *_graphics;
 }
 
 void Driver::Start() {

@@ -49,6 +49,8 @@ public:
 
     /// The first picture opens GL.
     Engine::Picture Capture();
+    /// Opens GL on first use.
+    Engine::GraphicsContext& Graphics();
 
     const GameWatch& Watch() const { return *_watch; }
     /// For the choices of commands, which must not use up the game's own draws.

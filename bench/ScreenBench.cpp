@@ -1,0 +1,82 @@
+#include "Allocations.h"
+#include "Engine/Render/GraphicsContext.h"
+#include "General/Data/Collections/LocationsCollection.h"
+#include "General/Data/LocationData.h"
+#include "Playtest/Driver.h"
+#include "Support/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <optional>
+
+namespace Vesperlock::Bench {
+namespace {
+
+constexpr int Library = 903;
+constexpr int MysteryDarkness = 963;
+
+/// The real game at 1080x1920, brought to one of its screens by the playtest's commands.
+class Screen {
+public:
+    explicit Screen(const std::function<void(Playtest::Driver&)>& bring) {
+        _game.emplace(Playtest::Options{.DataFolder = _data.Path(), .Time = 1'800'000'000});
+        _game->Run("idle");
+        bring(*_game);
+        _game->Graphics().DrawOffscreen();
+    }
+
+    Playtest::Driver& Game() { return *_game; }
+
+private:
+    Tests::TemporaryFolder _data;
+    std::optional<Playtest::Driver> _game;
+};
+
+void OnTheMap(Playtest::Driver& /*game*/) {}
+
+void InTheLocationDialog(Playtest::Driver& game) {
+    game.Run("tap Map.Building#801\n idle");
+}
+
+void InTheParlour(Playtest::Driver& game) {
+    game.Run("enter Parlour");
+}
+
+void InTheDark(Playtest::Driver& game) {
+    LocationsCollection::Instance().GetLocationById(Library).SetAnomaly(MysteryDarkness);
+    game.Run("enter Library");
+}
+
+/// A step and its drawing, until GL has finished.
+void Frame(benchmark::State& state, void (*bring)(Playtest::Driver&)) {
+    Screen screen(bring);
+    Engine::GraphicsContext& graphics = screen.Game().Graphics();
+    for ([[maybe_unused]] const auto iteration : state) {
+        screen.Game().Step();
+        graphics.DrawOffscreen();
+    }
+    state.counters["draws"] = graphics.Statistics().DrawCalls;
+}
+
+/// The step alone.
+void Step(benchmark::State& state, void (*bring)(Playtest::Driver&)) {
+    Screen screen(bring);
+    screen.Game().Step();
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] const auto iteration : state) {
+        screen.Game().Step();
+    }
+}
+
+#define SCREEN(name, bring)                                                                                            \
+    BENCHMARK_CAPTURE(Frame, name, bring)->Name("Frame/" #name)->Unit(benchmark::kMillisecond)->UseRealTime();         \
+    BENCHMARK_CAPTURE(Step, name, bring)->Name("Step/" #name)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+SCREEN(Map, OnTheMap);
+SCREEN(Dialog, InTheLocationDialog);
+SCREEN(Room, InTheParlour);
+SCREEN(Darkness, InTheDark);
+
+} // namespace
+} // namespace Vesperlock::Bench
