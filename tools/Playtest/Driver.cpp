@@ -12,6 +12,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace Vesperlock::Playtest {
 namespace {
 
@@ -126,7 +129,13 @@ void Driver::Start() {
 }
 
 void Driver::RunFrame() {
+    const bool wasLoading = _watch->IsLoading();
+    const auto start = std::chrono::steady_clock::now();
     _application->Step(FrameTime);
+    if (!wasLoading && !_watch->IsLoading()) {
+        const std::chrono::duration<double> step = std::chrono::steady_clock::now() - start;
+        _longestStep = std::max(_longestStep, step.count());
+    }
     RaiseFaults();
     if (!_application->IsRunning()) {
         throw Engine::Error("the game has quit");

@@ -53,6 +53,8 @@ public:
     Engine::GraphicsContext& Graphics();
 
     const GameWatch& Watch() const { return *_watch; }
+    /// The longest that one frame's step has taken so far, out of loading, in seconds of the machine's own clock.
+    double LongestStep() const { return _longestStep; }
     /// For the choices of commands, which must not use up the game's own draws.
     Engine::Random& Random() { return _random; }
 
@@ -66,6 +68,7 @@ private:
     Engine::Random _random;
     std::vector<std::string> _errors;
     float _secondsWithoutInput = 0;
+    double _longestStep = 0;
     std::unique_ptr<Engine::GraphicsContext> _graphics;
     std::unique_ptr<Engine::Application> _application;
     std::unique_ptr<GameWatch> _watch;

@@ -14,8 +14,10 @@ void Campaign(Call& call) {
     const QuestData* goal =
         call.Arguments.empty() ? nullptr : &FindRecord<QuestData>(QuestsCollection::Instance(), call.Arguments[0]);
     const CampaignReport report = PlayCampaign(call.Game, goal);
-    call.Print(fmt::format("played {:.0f} s of game time in {} visits, {} of them waiting {} times for energy",
-                           report.Seconds, report.Visits, report.EnergyWaitSeconds, report.EnergyWaits));
+    call.Print(fmt::format("played {:.0f} s of game time in {} visits, {:.0f} s of them waiting {} times for energy; "
+                           "the longest step took {:.1f} ms",
+                           report.Seconds, report.Visits, report.EnergyWaitSeconds, report.EnergyWaits,
+                           call.Game.LongestStep() * 1000));
 }
 
 } // namespace
