@@ -3,6 +3,7 @@
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/LocationData.h"
 #include "Playtest/Driver.h"
+#include "Playtest/GameWatch.h"
 #include "Support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +69,20 @@ void Step(benchmark::State& state, void (*bring)(Playtest::Driver&)) {
         screen.Game().Step();
     }
 }
+
+/// From a new application until the game has loaded its records and lasting scenes and shows the map.
+void Start(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        const Tests::TemporaryFolder data;
+        Playtest::Driver game(Playtest::Options{.DataFolder = data.Path(), .Time = 1'800'000'000});
+        game.WaitUntil([&] { return !game.Watch().IsLoading(); }, "the game to load");
+        state.PauseTiming();
+        game.Quit();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(Start)->Name("Start/Loaded")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #define SCREEN(name, bring)                                                                                            \
     BENCHMARK_CAPTURE(Frame, name, bring)->Name("Frame/" #name)->Unit(benchmark::kMillisecond)->UseRealTime();         \
