@@ -31,7 +31,7 @@ constexpr std::array ErrandNames{"open quest", "play", "repair", "combine", "buy
 
 class Campaign {
 public:
-    Campaign(Driver& game, const QuestData* goal) : _game(game), _goal(goal) {}
+    Campaign(Driver& game, const QuestData* goal) : _game(game), _goal(goal), _start(game.Now()) {}
 
     CampaignReport Run();
 
@@ -42,6 +42,7 @@ private:
 
     Driver& _game;
     const QuestData* _goal;
+    Engine::UnixTime _start;
     std::optional<Errand> _errand;
     CampaignReport _report;
 };
@@ -55,7 +56,6 @@ bool Campaign::IsOver() const {
 }
 
 CampaignReport Campaign::Run() {
-    const Engine::UnixTime start = _game.Now();
     _game.Idle();
     for (int turn = 0; !IsOver(); ++turn) {
         if (turn == MostTurns) {
@@ -63,7 +63,7 @@ CampaignReport Campaign::Run() {
         }
         Turn();
     }
-    _report.Seconds = _game.Now() - start;
+    _report.Seconds = _game.Now() - _start;
     return _report;
 }
 
@@ -82,8 +82,8 @@ void Campaign::Turn() {
     if (!_errand) {
         throw Engine::Error("found nothing to do toward the end of the story");
     }
-    Engine::Log::Info("Campaign: {} {} for {}", ErrandNames.at(static_cast<size_t>(_errand->What)), _errand->Id,
-                      _errand->Purpose);
+    Engine::Log::Info("Campaign, {:.0f} s in: {} {} for {}", _game.Now() - _start,
+                      ErrandNames.at(static_cast<size_t>(_errand->What)), _errand->Id, _errand->Purpose);
     Start(*_errand);
 }
 

@@ -15,6 +15,9 @@ using HiddenObjects::HiddenObjectsCollection;
 
 /// More taps than any room has objects.
 constexpr int MostFinds = 100;
+/// How long a player looks before spotting the next object, in seconds.
+constexpr float QuickestLook = 1.5f;
+constexpr float SlowestLook = 4;
 
 bool IsRunning() {
     return HiddenObjectsCollection::HasInstance();
@@ -27,6 +30,7 @@ std::string Play(Driver& game) {
         if (++found > MostFinds) {
             throw Engine::Error("{} stays listed however often it is tapped", next->Name());
         }
+        game.Wait(game.Random().Range(QuickestLook, SlowestLook));
         Seek(game, *next);
         game.Idle();
     }
