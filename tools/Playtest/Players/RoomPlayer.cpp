@@ -16,8 +16,8 @@ using HiddenObjects::HiddenObjectsCollection;
 /// More taps than any room has objects.
 constexpr int MostFinds = 100;
 /// How long a player looks before spotting the next object, in seconds.
-constexpr float QuickestLook = 1.5f;
-constexpr float SlowestLook = 4;
+constexpr float QuickestLook = 0.5f;
+constexpr float SlowestLook = 2;
 
 bool IsRunning() {
     return HiddenObjectsCollection::HasInstance();
