@@ -18,6 +18,7 @@
 #include "Links/Signals/LinksSignals.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vesperlock::Links::inline Presenters {
 namespace {
@@ -86,6 +87,7 @@ void LinksObjectPresenter::OnDataChanged() {
     Transform().SetLocalScale(1);
     _shadowRenderer->SetEnabled(false);
     _velocity = {};
+    _hasStepped = false;
     record->IsDragging = false;
     SetSortingOrders(0);
     record->OnGridPositionChanged.Add(this, [this] { OnGridPositionChanged(); });
@@ -98,6 +100,7 @@ void LinksObjectPresenter::OnDespawn() {
     // A move cut short by the location's end would otherwise hold the lock for ever.
     GameSessionData::Current().Unlock(Hash());
     _velocity = {};
+    _hasStepped = false;
     _shadowRenderer->SetEnabled(false);
     if (LinksObjectData* record = Data()) {
         record->OnGridPositionChanged.RemoveAll(this);
@@ -134,22 +137,28 @@ void LinksObjectPresenter::OnDragBegin() {
 
 void LinksObjectPresenter::OnDrag(Vector2 velocity) {
     const LinksObjectData* record = Data();
-    if (record != nullptr && record->IsDragging && !GameSessionData::Current().Locked()) {
-        _velocity = velocity;
-    }
-}
-
-void LinksObjectPresenter::MoveByVelocity() {
-    const LinksObjectData* record = Data();
-    if (record == nullptr || !record->IsDraggable() || glm::length(_velocity) < SlowestDrag) {
+    if (record == nullptr || !record->IsDragging || GameSessionData::Current().Locked()) {
         return;
     }
+    _velocity = velocity;
+    // The frame's step is taken at once rather than in the late step, so that the tile is under the finger when a
+    // lift in this same frame looks for what lies there.
+    _hasStepped = MoveByVelocity();
+}
+
+bool LinksObjectPresenter::MoveByVelocity() {
+    const LinksObjectData* record = Data();
+    if (record == nullptr || !record->IsDraggable() || glm::length(_velocity) < SlowestDrag) {
+        return false;
+    }
     Transform().SetPosition(Transform().Position() + Vector3(_velocity * Engine::Time::Delta(), 0));
+    return true;
 }
 
 void LinksObjectPresenter::OnLateUpdate() {
-    MoveByVelocity();
-    _velocity *= DragInertia;
+    if (std::exchange(_hasStepped, false) || MoveByVelocity()) {
+        _velocity *= DragInertia;
+    }
 }
 
 void LinksObjectPresenter::OnDragComplete() {
@@ -157,11 +166,9 @@ void LinksObjectPresenter::OnDragComplete() {
     if (record == nullptr || !record->IsDragging || GameSessionData::Current().Locked()) {
         return;
     }
-    // The finger's last step comes with its lift, before the late step could carry the tile there: without it the
-    // tile would be looked up one step short of where it was let go.
-    MoveByVelocity();
     record->IsDragging = false;
     _velocity = {};
+    _hasStepped = false;
     _shadowRenderer->SetEnabled(false);
     const Vector3 local = Transform().LocalPosition();
     const Vector2Int under = Vector2Extensions::ToHexPosition({local.x, -local.y}, DropCellSize);

@@ -50,7 +50,8 @@ private:
     void OnLateUpdate() override;
     void OnGridPositionChanged();
     void OnDraggableStateChanged();
-    void MoveByVelocity();
+    /// Whether the tile moved.
+    bool MoveByVelocity();
     void ReturnHome();
     void SetSortingOrders(int raise);
     Vector3 RestingPositionAt(Vector2Int gridPosition) const;
@@ -67,6 +68,8 @@ private:
     int _swapAudioRecordId = 0;
 
     Vector2 _velocity{};
+    /// Whether this frame's drag report has moved the tile already.
+    bool _hasStepped = false;
 };
 
 class LinksObjectsCache final : public PrefabCache<LinksObjectsCache, LinksObjectPresenter> {};

@@ -1,7 +1,15 @@
 #include "ContentCheck/Rules/Rules.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "General/Data/LocationData.h"
 #include "Links/Data/LinksConfig.h"
 #include "Links/Data/LinksLevelPreset.h"
+#include "Links/Presenters/LinksCellPresenter.h"
+#include "Links/Presenters/LinksObjectPresenter.h"
+#include "Links/Presenters/LinksScenePresenter.h"
 #include "Links/Systems/LinksLoadPresetSystem.h"
+
+#include <array>
 
 namespace Vesperlock::ContentCheck {
 namespace {
@@ -9,6 +17,17 @@ namespace {
 using Links::LinksCellObject;
 using Links::LinksColor;
 using Links::LinksLevelPreset;
+
+/// From 3:4 to 9:21.
+constexpr std::array<Vector2, 4> ScreenSizes{{{768, 1024}, {1080, 1920}, {1080, 2400}, {1080, 2520}}};
+/// Interface pixels at the top that the timer and the pause button take, and at the bottom that the lens takes.
+constexpr float TopBand = 200;
+constexpr float BottomBand = 300;
+/// The least width of a tile, in pixels of a screen 1080 wide, that a finger can take.
+constexpr float LeastTileWidth = 110;
+constexpr float ReferenceWidth = 1080;
+/// The share of the scene's height that shows at full zoom, as the scene camera has it.
+constexpr float ClosestView = 0.75f;
 
 const char* NameOf(LinksColor color) {
     switch (color) {
@@ -55,12 +74,75 @@ void CheckSolved(const LinksLevelPreset& preset, Report& report) {
     }
 }
 
+/// The rectangle of the cell centres in field space, grown by half a cell on each side.
+Engine::Rect FieldBounds(const LinksLevelPreset::CellGrid& field) {
+    const Vector2 cell = Links::LinksObjectPresenter::DropCellSize;
+    Vector2 least(std::numeric_limits<float>::max());
+    Vector2 most(std::numeric_limits<float>::lowest());
+    for (int x = 0; x < field.Columns(); ++x) {
+        for (int y = 0; y < field.Rows(); ++y) {
+            if (field.At({x, y}).Enabled) {
+                const Vector2 center(Links::LinksCellPresenter::CenterOf({x, y}, cell));
+                least = glm::min(least, center - cell * 0.5f);
+                most = glm::max(most, center + cell * 0.5f);
+            }
+        }
+    }
+    return {.Min = least, .Size = most - least};
+}
+
+/// The field is centred on where its transform stands and scaled within what holds it; the scene camera shows the
+/// scene's height at the location's zoom, centred.
+void CheckFits(const LinksLevelPreset& preset, const Links::LinksScenePresenter& scene, const LocationData& location,
+               Report& report) {
+    const Engine::Transform& field = scene.FieldTransform();
+    const float scale = field.Parent()->Scale().x * Links::LinksScenePresenter::FieldScale;
+    const Engine::Rect bounds = FieldBounds(preset.Field());
+    const Vector2 middle(field.Position());
+    const float height = location.SceneSize().y * (1 + (ClosestView - 1) * location.DefaultZoom());
+    for (const Vector2 screen : ScreenSizes) {
+        const float pixelsPerUnit = screen.y / height;
+        const float band = Engine::CanvasScaler().ScaleFor(screen);
+        const Vector2 size = bounds.Size * scale * pixelsPerUnit;
+        const Vector2 center = screen * 0.5f + middle * pixelsPerUnit;
+        const Engine::Rect room{.Min = {0, BottomBand * band},
+                                .Size = {screen.x, screen.y - (TopBand + BottomBand) * band}};
+        const Engine::Rect shown{.Min = center - size * 0.5f, .Size = size};
+        if (shown.Min.x < room.Min.x || shown.Min.y < room.Min.y || shown.Max().x > room.Max().x ||
+            shown.Max().y > room.Max().y) {
+            report.Add(preset.Source(), "expected the field to fit a {}x{} screen between the timer and the lens, "
+                       "found it {:.0f}x{:.0f} px where {:.0f}x{:.0f} are free", screen.x, screen.y, size.x, size.y,
+                       room.Size.x, room.Size.y);
+        }
+        const float tileWidth = Links::LinksObjectPresenter::DropCellSize.x * scale * pixelsPerUnit;
+        if (tileWidth * ReferenceWidth / screen.x < LeastTileWidth) {
+            report.Add(preset.Source(), "expected tiles at least {} px of {} wide on a {}x{} screen, found {:.0f}",
+                       LeastTileWidth, ReferenceWidth, screen.x, screen.y, tileWidth * ReferenceWidth / screen.x);
+        }
+    }
+}
+
+void CheckFieldsFit(const LoadedContent& content, Report& report) {
+    for (const LocationData* location : content.Assets<LocationData>()) {
+        const std::string file = location->SceneReference().File();
+        const auto scenes = content.Components<Links::LinksScenePresenter>(file);
+        for (const auto& load : content.Components<Links::LinksLoadPresetSystem>(file)) {
+            for (const auto& scene : scenes) {
+                for (const LinksLevelPreset* preset : load.Component->Presets()) {
+                    CheckFits(*preset, *scene.Component, *location, report);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 void CheckLinksLevels(const LoadedContent& content, Report& report) {
     for (const LinksLevelPreset* preset : content.Assets<LinksLevelPreset>()) {
         CheckSolved(*preset, report);
     }
+    CheckFieldsFit(content, report);
     const auto configs = content.Assets<Links::LinksConfig>();
     for (const auto& load : content.Components<Links::LinksLoadPresetSystem>()) {
         const int count = static_cast<int>(load.Component->Presets().size());
