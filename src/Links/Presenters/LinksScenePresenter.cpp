@@ -71,14 +71,11 @@ Routine LinksScenePresenter::CreatePresentersInstructions() {
     co_await NextFrame();
 
     if (!cells.empty()) {
-        const auto [minX, maxX] = std::ranges::minmax(cells | std::views::transform([](const LinksCellData* cell) {
-                                                          return std::abs(cell->Position.x);
-                                                      }));
-        const auto [minY, maxY] = std::ranges::minmax(cells | std::views::transform([](const LinksCellData* cell) {
-                                                          return std::abs(cell->Position.y);
-                                                      }));
-        const Vector3 shift{-(minX + (maxX - minX) * 0.5f) * FieldScale, (minY + (maxY - minY) * 0.5f) * FieldScale,
-                            0};
+        const auto [minX, maxX] = std::ranges::minmax(
+            cells | std::views::transform([](const LinksCellData* cell) { return std::abs(cell->Position.x); }));
+        const auto [minY, maxY] = std::ranges::minmax(
+            cells | std::views::transform([](const LinksCellData* cell) { return std::abs(cell->Position.y); }));
+        const Vector3 shift{-(minX + (maxX - minX) * 0.5f) * FieldScale, (minY + (maxY - minY) * 0.5f) * FieldScale, 0};
         _fieldTransform->SetLocalPosition(_fieldTransform->LocalPosition() + shift);
         _fieldTransform->SetLocalScale(FieldScale);
     }

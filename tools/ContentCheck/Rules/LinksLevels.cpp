@@ -110,9 +110,10 @@ void CheckFits(const LinksLevelPreset& preset, const Links::LinksScenePresenter&
         const Engine::Rect shown{.Min = center - size * 0.5f, .Size = size};
         if (shown.Min.x < room.Min.x || shown.Min.y < room.Min.y || shown.Max().x > room.Max().x ||
             shown.Max().y > room.Max().y) {
-            report.Add(preset.Source(), "expected the field to fit a {}x{} screen between the timer and the lens, "
-                       "found it {:.0f}x{:.0f} px where {:.0f}x{:.0f} are free", screen.x, screen.y, size.x, size.y,
-                       room.Size.x, room.Size.y);
+            report.Add(preset.Source(),
+                       "expected the field to fit a {}x{} screen between the timer and the lens, "
+                       "found it {:.0f}x{:.0f} px where {:.0f}x{:.0f} are free",
+                       screen.x, screen.y, size.x, size.y, room.Size.x, room.Size.y);
         }
         const float tileWidth = Links::LinksObjectPresenter::DropCellSize.x * scale * pixelsPerUnit;
         if (tileWidth * ReferenceWidth / screen.x < LeastTileWidth) {
