@@ -3,6 +3,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "General/Data/Collections/LocationsCollection.h"
+#include "General/Data/Collections/TutorialPointsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Managers/CamerasManager.h"
 #include "General/RulesTest.h"
@@ -77,19 +78,30 @@ protected:
     }
 
     /// Where the player sees the tile's middle.
-    static Vector2 ScreenPointOf(const LinksObjectData& tile) {
-        const Vector3 world = ViewOf(tile).Transform().Position();
+    static Vector2 ScreenPointOf(Vector3 world) {
         return Vector2(CamerasManager::Instance().SceneCamera().WorldToScreen(world));
     }
 
+    static Vector2 ScreenPointOf(const LinksObjectData& tile) {
+        return ScreenPointOf(ViewOf(tile).Transform().Position());
+    }
+
+    /// Where the player sees the cell's middle, which is where its anchor stands.
     static Vector2 CellPoint(Vector2Int cell) {
-        return Playtest::Targets::Place(fmt::format("Links.Cell#{}:{}", cell.x, cell.y));
+        const TutorialPointData& anchor = TutorialPointsCollection::Instance().GetTutorialPointByPath(
+            fmt::format("Links.Cell#{}:{}", cell.x, cell.y));
+        return ScreenPointOf(anchor.Transform->Position());
     }
 };
 
-TEST_F(LinksPlayTest, PlayWinsEveryLevelWithOneFinale) {
+TEST_F(LinksPlayTest, TheShuffleTakesEveryTileFromHomeAndPlayWinsEveryLevelWithOneFinale) {
     for (int progress = 0; progress < LevelCount; ++progress) {
         Enter(progress);
+        // Each tile is swapped once, so all but the last of an odd number leave home.
+        std::vector<LinksObjectData*> tiles;
+        LinksObjectsCollection::Instance().GetObjects(tiles);
+        EXPECT_EQ(std::ranges::count_if(tiles, [](auto* tile) { return IsHome(*tile); }), std::ssize(tiles) % 2)
+            << "at progress " << progress;
         const SignalLog<LocationSolvedSignal> solved;
         const SignalLog<LocationSuccessSignal> successes;
         EXPECT_THAT(Run("play"), testing::HasSubstr("solved Observatory"));
@@ -144,6 +156,27 @@ TEST_P(LinksDragTest, TheTileStaysUnderTheFingerAndLandsWhereDropped) {
 
 // Slow: two seconds for the way. Fast: a flick of a few frames, each step more than half a tile.
 INSTANTIATE_TEST_SUITE_P(Speeds, LinksDragTest, testing::Values(120, 3));
+
+TEST_F(LinksPlayTest, ATileLetGoOutsideTheFieldFliesBackToItsCellAndCountsAMove) {
+    Enter(LevelCount - 1);
+    const Vector2Int from{0, 1};
+    LinksObjectData& dragged = At(from);
+    const int moves = GameSessionData::Current().LocationMoves;
+    // Left of the field, above the lens.
+    Run(fmt::format("drag Links.Cell#{}:{} 40,1000\n idle", from.x, from.y));
+    EXPECT_EQ(dragged.GridPosition(), from);
+    EXPECT_FALSE(dragged.IsDragging);
+    EXPECT_EQ(GameSessionData::Current().LocationMoves, moves + 1);
+    EXPECT_LT(glm::distance(ScreenPointOf(dragged), CellPoint(from)), 1.0f);
+}
+
+TEST_F(LinksPlayTest, ACellIsNamedRowFirstAndAnchoredColumnFirst) {
+    Enter(LevelCount - 1);
+    // The socket's picture reaches lower than the socket, for its shadow.
+    const Vector2 named = Playtest::Targets::Place("Cell/Row:02/Column:03/Center");
+    EXPECT_LT(glm::distance(named, CellPoint({3, 2})), 4.0f);
+    EXPECT_GT(glm::distance(named, CellPoint({2, 3})), 50.0f);
+}
 
 TEST_F(LinksPlayTest, TheLensTakesATileHomeAndPinsItSoThatATileDroppedOnItGoesBack) {
     Enter(LevelCount - 1);
