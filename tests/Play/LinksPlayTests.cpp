@@ -8,6 +8,7 @@
 #include "General/Managers/CamerasManager.h"
 #include "General/RulesTest.h"
 #include "General/Signals/SignalsManager.h"
+#include "General/Signals/SoundSignals.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
 #include "Links/Data/Collections/LinksCellsCollection.h"
 #include "Links/Data/Collections/LinksObjectsCollection.h"
@@ -16,6 +17,8 @@
 #include "Playtest/Targets.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace Vesperlock::Tests {
 namespace {
@@ -28,6 +31,9 @@ using Links::LinksObjectsCollection;
 constexpr int ObservatoryId = 907;
 constexpr int MapId = 901;
 constexpr int LevelCount = 12;
+constexpr int PickSoundId = 2101;
+constexpr int SwapSoundId = 2102;
+constexpr int SolvedSoundId = 2105;
 
 class LinksPlayTest : public PlayTest {
 protected:
@@ -104,7 +110,13 @@ TEST_F(LinksPlayTest, TheShuffleTakesEveryTileFromHomeAndPlayWinsEveryLevelWithO
             << "at progress " << progress;
         const SignalLog<LocationSolvedSignal> solved;
         const SignalLog<LocationSuccessSignal> successes;
+        const SignalLog<PlaySoundSignal> sounds;
         EXPECT_THAT(Run("play"), testing::HasSubstr("solved Observatory"));
+        std::set<int> heard;
+        for (const PlaySoundSignal& sound : sounds.All) {
+            heard.insert(sound.AudioRecordId);
+        }
+        EXPECT_THAT(heard, testing::IsSupersetOf({PickSoundId, SwapSoundId, SolvedSoundId}));
         EXPECT_GE(solved.Count(), 1) << "at progress " << progress;
         EXPECT_EQ(successes.Count(), 1) << "at progress " << progress;
         EXPECT_EQ(Observatory().Progress(), progress + 1);
