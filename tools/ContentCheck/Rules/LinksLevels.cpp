@@ -91,34 +91,50 @@ Engine::Rect FieldBounds(const LinksLevelPreset::CellGrid& field) {
     return {.Min = least, .Size = most - least};
 }
 
-/// The field is centred on where its transform stands and scaled within what holds it; the scene camera shows the
-/// scene's height at the location's zoom, centred.
+/// How the scene camera shows a Links scene on one screen: the scene's height at the location's zoom, centred.
+struct View {
+    View(const Links::LinksScenePresenter& scene, const LocationData& location, Vector2 screen)
+        : Screen(screen),
+          PixelsPerUnit(screen.y / (location.SceneSize().y * (1 + (ClosestView - 1) * location.DefaultZoom()))),
+          Scale(scene.FieldTransform().Parent()->Scale().x * Links::LinksScenePresenter::FieldScale) {}
+
+    Vector2 Screen;
+    float PixelsPerUnit;
+    /// Of field units in the world.
+    float Scale;
+};
+
+/// The field is centred on where its transform stands, between the timer at the top and the lens at the bottom.
 void CheckFits(const LinksLevelPreset& preset, const Links::LinksScenePresenter& scene, const LocationData& location,
-               Report& report) {
-    const Engine::Transform& field = scene.FieldTransform();
-    const float scale = field.Parent()->Scale().x * Links::LinksScenePresenter::FieldScale;
+               const std::string& file, Report& report) {
     const Engine::Rect bounds = FieldBounds(preset.Field());
-    const Vector2 middle(field.Position());
-    const float height = location.SceneSize().y * (1 + (ClosestView - 1) * location.DefaultZoom());
+    const Vector2 middle(scene.FieldTransform().Position());
     for (const Vector2 screen : ScreenSizes) {
-        const float pixelsPerUnit = screen.y / height;
+        const View view(scene, location, screen);
         const float band = Engine::CanvasScaler().ScaleFor(screen);
-        const Vector2 size = bounds.Size * scale * pixelsPerUnit;
-        const Vector2 center = screen * 0.5f + middle * pixelsPerUnit;
+        const Vector2 size = bounds.Size * view.Scale * view.PixelsPerUnit;
+        const Engine::Rect shown{.Min = screen * 0.5f + middle * view.PixelsPerUnit - size * 0.5f, .Size = size};
         const Engine::Rect room{.Min = {0, BottomBand * band},
                                 .Size = {screen.x, screen.y - (TopBand + BottomBand) * band}};
-        const Engine::Rect shown{.Min = center - size * 0.5f, .Size = size};
         if (shown.Min.x < room.Min.x || shown.Min.y < room.Min.y || shown.Max().x > room.Max().x ||
             shown.Max().y > room.Max().y) {
             report.Add(preset.Source(),
-                       "expected the field to fit a {}x{} screen between the timer and the lens, "
+                       "expected the field to fit a {}x{} screen between the timer and the lens in {}, "
                        "found it {:.0f}x{:.0f} px where {:.0f}x{:.0f} are free",
-                       screen.x, screen.y, size.x, size.y, room.Size.x, room.Size.y);
+                       screen.x, screen.y, file, size.x, size.y, room.Size.x, room.Size.y);
         }
-        const float tileWidth = Links::LinksObjectPresenter::DropCellSize.x * scale * pixelsPerUnit;
-        if (tileWidth * ReferenceWidth / screen.x < LeastTileWidth) {
-            report.Add(preset.Source(), "expected tiles at least {} px of {} wide on a {}x{} screen, found {:.0f}",
-                       LeastTileWidth, ReferenceWidth, screen.x, screen.y, tileWidth * ReferenceWidth / screen.x);
+    }
+}
+
+void CheckTileWidth(const Links::LinksScenePresenter& scene, const LocationData& location, const std::string& file,
+                    Report& report) {
+    for (const Vector2 screen : ScreenSizes) {
+        const View view(scene, location, screen);
+        const float width =
+            Links::LinksObjectPresenter::DropCellSize.x * view.Scale * view.PixelsPerUnit * ReferenceWidth / screen.x;
+        if (width < LeastTileWidth) {
+            report.Add({file}, "expected tiles at least {} px of {} wide on a {}x{} screen, found {:.0f}",
+                       LeastTileWidth, ReferenceWidth, screen.x, screen.y, width);
         }
     }
 }
@@ -126,11 +142,12 @@ void CheckFits(const LinksLevelPreset& preset, const Links::LinksScenePresenter&
 void CheckFieldsFit(const LoadedContent& content, Report& report) {
     for (const LocationData* location : content.Assets<LocationData>()) {
         const std::string file = location->SceneReference().File();
-        const auto scenes = content.Components<Links::LinksScenePresenter>(file);
-        for (const auto& load : content.Components<Links::LinksLoadPresetSystem>(file)) {
-            for (const auto& scene : scenes) {
+        const auto loads = content.Components<Links::LinksLoadPresetSystem>(file);
+        for (const auto& scene : content.Components<Links::LinksScenePresenter>(file)) {
+            CheckTileWidth(*scene.Component, *location, file, report);
+            for (const auto& load : loads) {
                 for (const LinksLevelPreset* preset : load.Component->Presets()) {
-                    CheckFits(*preset, *scene.Component, *location, report);
+                    CheckFits(*preset, *scene.Component, *location, file, report);
                 }
             }
         }
