@@ -125,6 +125,24 @@ TEST_F(LinksPlayTest, TheShuffleTakesEveryTileFromHomeAndPlayWinsEveryLevelWithO
     }
 }
 
+TEST_F(LinksPlayTest, AFieldThatTheShuffleLeavesSolvedEndsWithOneFinaleUntouched) {
+    // Plain tiles fit anywhere: every move of the shuffle ends on a solved field.
+    Content.Write("levels/links/level-00.yaml", R"(Level00: !LinksLevelPreset
+  field: ["......  ......  ......", "......  ......  -"]
+)");
+    Run("idle");
+    const SignalLog<LocationSolvedSignal> solved;
+    const SignalLog<LocationSuccessSignal> successes;
+    const SignalLog<PlaySoundSignal> sounds;
+    Enter(0);
+    Run("wait 5\n idle");
+    EXPECT_GE(solved.Count(), 2);
+    EXPECT_EQ(std::ranges::count(sounds.All, SolvedSoundId, &PlaySoundSignal::AudioRecordId), 1);
+    EXPECT_EQ(successes.Count(), 1);
+    EXPECT_EQ(Observatory().Progress(), 1);
+    EXPECT_THAT(Run("texts"), testing::HasSubstr("Success Dialog"));
+}
+
 /// A drag that takes that many frames from one tile to another.
 class LinksDragTest : public LinksPlayTest, public testing::WithParamInterface<int> {};
 
