@@ -20,9 +20,6 @@ using Links::LinksCellsCollection;
 using Links::LinksObjectData;
 using Links::LinksObjectsCollection;
 
-/// More drags than any field has tiles.
-constexpr int MostMoves = 100;
-
 bool IsRunning() {
     return LinksObjectsCollection::HasInstance();
 }
@@ -59,12 +56,16 @@ std::string Play(Driver& game) {
     const LocationData& location = LocationsCollection::Instance().RequireActiveLocation();
     const int progress = location.Progress();
     int moves = 0;
+    // Each drag takes one tile home for good, so the field runs out of moves.
     while (const auto move = NextMove()) {
-        if (++moves > MostMoves) {
-            throw Engine::Error("the tiles do not go home however often they are dragged there");
-        }
-        Hand(game).Drag(Targets::Place(AnchorOf(move->first)), Targets::Place(AnchorOf(move->second)));
+        const auto [from, to] = *move;
+        const LinksObjectData* dragged = LinksObjectsCollection::Instance().GetObjectByGridPosition(from);
+        Hand(game).Drag(Targets::Place(AnchorOf(from)), Targets::Place(AnchorOf(to)));
         game.Idle();
+        if (dragged->GridPosition() != to) {
+            throw Engine::Error("the tile on {} stayed away from {} when dragged there", AnchorOf(from), AnchorOf(to));
+        }
+        ++moves;
     }
     game.WaitUntil([&] { return location.Progress() > progress; }, "the solved field to be won");
     game.Idle();
