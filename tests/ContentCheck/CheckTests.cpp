@@ -232,6 +232,41 @@ TEST_F(ContentCheckTest, FindsLinksPresetListsTooShortForTheConfiguredSegment) {
                                             "for its 3 presets, found 4"));
 }
 
+TEST_F(ContentCheckTest, FindsLinksFieldsTooLargeForTheScreenOrWithTilesTooSmallToTouch) {
+    const auto board = [](float scale) {
+        return fmt::format(R"(
+- name: Board
+  scale: {}
+  LinksScenePresenter: {{fieldTransform: Field, flareRenderer: Field/Flare, solvedAudioRecordId: 2105}}
+  children:
+    - {{name: Field, children: [{{name: Flare, SpriteRenderer: {{sprite: links/flare}}}}]}}
+- name: Rules
+  LinksLoadPresetSystem:
+    presets: [levels/links/level-00#Level00, levels/links/level-01#Level01, levels/links/level-02#Level02,
+              levels/links/level-03#Level03, levels/links/level-11#Level11, levels/links/spare#Spare]
+)",
+                           scale);
+    };
+    Content.Write("records/specimen.yaml",
+                  "Wide: !LocationData {id: 9902, name: Location.Observatory, sceneReference: wide, "
+                  "sceneSize: [14.4, 19.2]}\n"
+                  "Small: !LocationData {id: 9903, name: Location.Observatory, sceneReference: small, "
+                  "sceneSize: [14.4, 19.2]}");
+    Content.Write("scenes/wide.yaml", board(2.2f));
+    Content.Write("scenes/small.yaml", board(1));
+    std::vector<std::string> found;
+    for (const Engine::Fault& fault : ContentCheck::FindFaults()) {
+        found.push_back(fault.ToString());
+    }
+    EXPECT_THAT(found, testing::UnorderedElementsAre(
+                           testing::StartsWith("levels/links/level-11.yaml:1: expected the field to fit a 1080x2400 "
+                                               "screen between the timer and the lens in scenes/wide.yaml"),
+                           testing::StartsWith("levels/links/level-11.yaml:1: expected the field to fit a 1080x2520 "
+                                               "screen between the timer and the lens in scenes/wide.yaml"),
+                           "scenes/small.yaml: expected tiles at least 110 px of 1080 wide on a 768x1024 screen, "
+                           "found 89"));
+}
+
 TEST_F(ContentCheckTest, FindsLinksLevelsAndPresetListsThatCannotBeLoaded) {
     Write("levels/links/specimen.yaml", R"(
 Short: !LinksLevelPreset

@@ -1,7 +1,15 @@
 #include "ContentCheck/Rules/Rules.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "General/Data/LocationData.h"
 #include "Links/Data/LinksConfig.h"
 #include "Links/Data/LinksLevelPreset.h"
+#include "Links/Presenters/LinksCellPresenter.h"
+#include "Links/Presenters/LinksObjectPresenter.h"
+#include "Links/Presenters/LinksScenePresenter.h"
 #include "Links/Systems/LinksLoadPresetSystem.h"
+
+#include <array>
 
 namespace Vesperlock::ContentCheck {
 namespace {
@@ -9,6 +17,17 @@ namespace {
 using Links::LinksCellObject;
 using Links::LinksColor;
 using Links::LinksLevelPreset;
+
+/// From 3:4 to 9:21.
+constexpr std::array<Vector2, 4> ScreenSizes{{{768, 1024}, {1080, 1920}, {1080, 2400}, {1080, 2520}}};
+/// Interface pixels at the top that the timer and the pause button take, and at the bottom that the lens takes.
+constexpr float TopBand = 200;
+constexpr float BottomBand = 300;
+/// The least width of a tile, in pixels of a screen 1080 wide, that a finger can take.
+constexpr float LeastTileWidth = 110;
+constexpr float ReferenceWidth = 1080;
+/// The share of the scene's height that shows at full zoom, as the scene camera has it.
+constexpr float ClosestView = 0.75f;
 
 const char* NameOf(LinksColor color) {
     switch (color) {
@@ -55,12 +74,93 @@ void CheckSolved(const LinksLevelPreset& preset, Report& report) {
     }
 }
 
+/// The rectangle of the cell centres in field space, grown by half a cell on each side.
+Engine::Rect FieldBounds(const LinksLevelPreset::CellGrid& field) {
+    const Vector2 cell = Links::LinksObjectPresenter::DropCellSize;
+    Vector2 least(std::numeric_limits<float>::max());
+    Vector2 most(std::numeric_limits<float>::lowest());
+    for (int x = 0; x < field.Columns(); ++x) {
+        for (int y = 0; y < field.Rows(); ++y) {
+            if (field.At({x, y}).Enabled) {
+                const Vector2 center(Links::LinksCellPresenter::CenterOf({x, y}, cell));
+                least = glm::min(least, center - cell * 0.5f);
+                most = glm::max(most, center + cell * 0.5f);
+            }
+        }
+    }
+    return {.Min = least, .Size = most - least};
+}
+
+/// How the scene camera shows a Links scene on one screen: the scene's height at the location's zoom, centred.
+struct View {
+    View(const Links::LinksScenePresenter& scene, const LocationData& location, Vector2 screen)
+        : Screen(screen),
+          PixelsPerUnit(screen.y / (location.SceneSize().y * (1 + (ClosestView - 1) * location.DefaultZoom()))),
+          Scale(scene.FieldTransform().Parent()->Scale().x * Links::LinksScenePresenter::FieldScale) {}
+
+    Vector2 Screen;
+    float PixelsPerUnit;
+    /// Of field units in the world.
+    float Scale;
+};
+
+/// The field is centred on where its transform stands, between the timer at the top and the lens at the bottom.
+void CheckFits(const LinksLevelPreset& preset, const Links::LinksScenePresenter& scene, const LocationData& location,
+               const std::string& file, Report& report) {
+    const Engine::Rect bounds = FieldBounds(preset.Field());
+    const Vector2 middle(scene.FieldTransform().Position());
+    for (const Vector2 screen : ScreenSizes) {
+        const View view(scene, location, screen);
+        const float band = Engine::CanvasScaler().ScaleFor(screen);
+        const Vector2 size = bounds.Size * view.Scale * view.PixelsPerUnit;
+        const Engine::Rect shown{.Min = screen * 0.5f + middle * view.PixelsPerUnit - size * 0.5f, .Size = size};
+        const Engine::Rect room{.Min = {0, BottomBand * band},
+                                .Size = {screen.x, screen.y - (TopBand + BottomBand) * band}};
+        if (shown.Min.x < room.Min.x || shown.Min.y < room.Min.y || shown.Max().x > room.Max().x ||
+            shown.Max().y > room.Max().y) {
+            report.Add(preset.Source(),
+                       "expected the field to fit a {}x{} screen between the timer and the lens in {}, "
+                       "found it {:.0f}x{:.0f} px where {:.0f}x{:.0f} are free",
+                       screen.x, screen.y, file, size.x, size.y, room.Size.x, room.Size.y);
+        }
+    }
+}
+
+void CheckTileWidth(const Links::LinksScenePresenter& scene, const LocationData& location, const std::string& file,
+                    Report& report) {
+    for (const Vector2 screen : ScreenSizes) {
+        const View view(scene, location, screen);
+        const float width =
+            Links::LinksObjectPresenter::DropCellSize.x * view.Scale * view.PixelsPerUnit * ReferenceWidth / screen.x;
+        if (width < LeastTileWidth) {
+            report.Add({file}, "expected tiles at least {} px of {} wide on a {}x{} screen, found {:.0f}",
+                       LeastTileWidth, ReferenceWidth, screen.x, screen.y, width);
+        }
+    }
+}
+
+void CheckFieldsFit(const LoadedContent& content, Report& report) {
+    for (const LocationData* location : content.Assets<LocationData>()) {
+        const std::string file = location->SceneReference().File();
+        const auto loads = content.Components<Links::LinksLoadPresetSystem>(file);
+        for (const auto& scene : content.Components<Links::LinksScenePresenter>(file)) {
+            CheckTileWidth(*scene.Component, *location, file, report);
+            for (const auto& load : loads) {
+                for (const LinksLevelPreset* preset : load.Component->Presets()) {
+                    CheckFits(*preset, *scene.Component, *location, file, report);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 void CheckLinksLevels(const LoadedContent& content, Report& report) {
     for (const LinksLevelPreset* preset : content.Assets<LinksLevelPreset>()) {
         CheckSolved(*preset, report);
     }
+    CheckFieldsFit(content, report);
     const auto configs = content.Assets<Links::LinksConfig>();
     for (const auto& load : content.Components<Links::LinksLoadPresetSystem>()) {
         const int count = static_cast<int>(load.Component->Presets().size());

@@ -23,7 +23,8 @@ Rule CheckOffers;
 Rule CheckAvatars;
 /// Every random gem of a match-3 level can be given a colour unlike its neighbours.
 Rule CheckMatch3Levels;
-/// Every Links level is solved as authored, and the presets are enough for the configured segment.
+/// Every Links level is solved as authored and fits the screen with tiles wide enough to touch, and the presets are
+/// enough for the configured segment.
 Rule CheckLinksLevels;
 /// Every monster-fight field has cells, in columns of one height, and a card type for each.
 Rule CheckMonsterFights;

@@ -5,7 +5,7 @@
 namespace Vesperlock::Playtest {
 
 const Player* RunningPlayer() {
-    for (const Player* player : std::array{&RoomPlayer}) {
+    for (const Player* player : std::array{&RoomPlayer, &LinksPlayer}) {
         if (player->IsRunning()) {
             return player;
         }

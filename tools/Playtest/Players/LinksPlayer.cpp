@@ -1,0 +1,79 @@
+#include "Engine/Core/Error.h"
+#include "General/Data/Collections/LocationsCollection.h"
+#include "Links/Data/Collections/LinksCellsCollection.h"
+#include "Links/Data/Collections/LinksObjectsCollection.h"
+#include "Playtest/Driver.h"
+#include "Playtest/Hand.h"
+#include "Playtest/Players/Players.h"
+#include "Playtest/Targets.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Vesperlock::Playtest {
+namespace {
+
+using Links::LinksCellData;
+using Links::LinksCellsCollection;
+using Links::LinksObjectData;
+using Links::LinksObjectsCollection;
+
+bool IsRunning() {
+    return LinksObjectsCollection::HasInstance();
+}
+
+std::string AnchorOf(Vector2Int cell) {
+    return fmt::format("Links.Cell#{}:{}", cell.x, cell.y);
+}
+
+/// A tile that stands away from home, and its home: top row first, as a player reads the field.
+std::optional<std::pair<Vector2Int, Vector2Int>> NextMove() {
+    std::vector<LinksCellData*> cells;
+    LinksCellsCollection::Instance().GetCells(cells);
+    std::ranges::sort(cells, [](const LinksCellData* one, const LinksCellData* other) {
+        return std::pair(one->GridPosition.y, one->GridPosition.x) <
+               std::pair(other->GridPosition.y, other->GridPosition.x);
+    });
+    std::vector<LinksObjectData*> tiles;
+    LinksObjectsCollection::Instance().GetObjects(tiles);
+    const auto& objects = LinksObjectsCollection::Instance();
+    for (const LinksCellData* home : cells) {
+        const LinksObjectData* standing = objects.GetObjectByGridPosition(home->GridPosition);
+        if (standing == nullptr || standing->Colors() == home->Colors) {
+            continue;
+        }
+        const auto owner = std::ranges::find(tiles, home->Colors, &LinksObjectData::Colors);
+        if (owner != tiles.end() && (*owner)->IsDraggable()) {
+            return std::pair((*owner)->GridPosition(), home->GridPosition);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Play(Driver& game) {
+    const LocationData& location = LocationsCollection::Instance().RequireActiveLocation();
+    const int progress = location.Progress();
+    int moves = 0;
+    // Each drag takes one tile home for good, so the field runs out of moves.
+    while (const auto move = NextMove()) {
+        const auto [from, to] = *move;
+        const LinksObjectData* dragged = LinksObjectsCollection::Instance().GetObjectByGridPosition(from);
+        Hand(game).Drag(Targets::Place(AnchorOf(from)), Targets::Place(AnchorOf(to)));
+        game.Idle();
+        if (dragged->GridPosition() != to) {
+            throw Engine::Error("the tile on {} stayed away from {} when dragged there", AnchorOf(from), AnchorOf(to));
+        }
+        ++moves;
+    }
+    game.WaitUntil([&] { return location.Progress() > progress; }, "the solved field to be won");
+    game.Idle();
+    return fmt::format("solved {} in {} moves", location.AssetName(), moves);
+}
+
+} // namespace
+
+const Player LinksPlayer{.IsRunning = IsRunning, .Play = Play};
+
+} // namespace Vesperlock::Playtest
