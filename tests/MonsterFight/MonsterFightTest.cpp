@@ -69,9 +69,11 @@ protected:
     }
 
     void EnterFight(const Fight& fight) {
-        // Keep the shipped fight scene, and only add what the views would do.
+        // Keep the rules of the shipped fight scene, and in place of its views only what they would do.
         const std::string scene = "scenes/" + std::string(fight.Scene) + ".yaml";
-        Content.Write(scene, Engine::ContentFiles::Read(scene) + "- {name: Views, ReadyLocation: {}}\n");
+        std::string rules = Engine::ContentFiles::Read(scene);
+        rules.erase(rules.find("- prefab: fight/views"));
+        Content.Write(scene, rules + "- {name: Views, ReadyLocation: {}}\n");
         MonsterFightSessionData::Current().Monster = MonstersCollection::Instance().GetMonsterById(fight.MonsterId);
         ASSERT_NO_FATAL_FAILURE(Enter(fight.LocationId));
     }

@@ -1,0 +1,215 @@
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/World.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "General/Data/Collections/ItemsCollection.h"
+#include "General/Data/Collections/LocationsCollection.h"
+#include "General/Data/Collections/MonstersCollection.h"
+#include "General/Data/Collections/QuestsCollection.h"
+#include "General/Data/Collections/TutorialPointsCollection.h"
+#include "General/Data/GameSessionData.h"
+#include "General/Data/Items/ItemData.h"
+#include "General/Data/MonsterData.h"
+#include "General/Presenters/Map/MonsterPresenter.h"
+#include "General/RulesTest.h"
+#include "General/Signals/UserInterface/DialogSignals.h"
+#include "MonsterFight/Data/MonsterFightCardTypeData.h"
+#include "MonsterFight/Data/MonsterFightSessionData.h"
+#include "MonsterFight/Presenters/MonsterFightCardPresenter.h"
+#include "MonsterFight/Signals/MonsterFightSignals.h"
+#include "Play/PlayTest.h"
+#include "Playtest/Hand.h"
+#include "Playtest/Reach.h"
+
+#include <fmt/format.h>
+
+namespace Vesperlock::Tests {
+namespace {
+
+using MonsterFight::MonsterFightAttackCardTypeData;
+using MonsterFight::MonsterFightCardPresenter;
+using MonsterFight::MonsterFightMonsterAttackSignal;
+using MonsterFight::MonsterFightSessionData;
+using testing::HasSubstr;
+
+constexpr int MapId = 901;
+constexpr int LampItemId = 116;
+
+struct Monster {
+    const char* Name;
+    int Id;
+    int LocationId;
+    /// The quest that sends the player after it, and the weapon that the fight asks for.
+    int QuestId;
+    int WeaponId;
+
+    friend void PrintTo(const Monster& monster, std::ostream* stream) { *stream << monster.Name; }
+};
+
+constexpr Monster GloomMoth{"GloomMoth", 1051, 908, 609, 131};
+constexpr Monster BrambleTroll{"BrambleTroll", 1052, 909, 613, 132};
+
+/// The card views of the running fight.
+std::vector<MonsterFightCardPresenter*> CardViews() {
+    std::vector<MonsterFightCardPresenter*> views;
+    for (MonsterFightCardPresenter* view : Engine::World::Current().FindComponents<MonsterFightCardPresenter>()) {
+        if (view->Data() != nullptr) {
+            views.push_back(view);
+        }
+    }
+    return views;
+}
+
+std::vector<MonsterFightCardPresenter*> ClosedCardViews() {
+    std::vector<MonsterFightCardPresenter*> views = CardViews();
+    std::erase_if(views, [](const MonsterFightCardPresenter* view) { return view->Data()->Opened; });
+    return views;
+}
+
+int FacesShown() {
+    int shown = 0;
+    for (const MonsterFightCardPresenter* view : CardViews()) {
+        shown += view->Owner().Find("Container/Front")->IsActive() ? 1 : 0;
+    }
+    return shown;
+}
+
+void TapCard(Playtest::Driver& game, const MonsterFightCardPresenter& view) {
+    const auto reach = Playtest::Reach::Of(view.Owner());
+    ASSERT_TRUE(reach.Point.has_value()) << "a card " << reach.Obstacle;
+    Playtest::Hand(game).Tap(*reach.Point);
+    game.Idle();
+}
+
+bool IsShownOnTheMap(const Monster& monster) {
+    for (const MonsterPresenter* view : Engine::World::Current().FindComponents<MonsterPresenter>()) {
+        if (view->Data()->Id() == monster.Id) {
+            return view->Owner().Find("View")->GetComponent<Engine::SpriteRenderer>().IsEnabled();
+        }
+    }
+    return false;
+}
+
+/// The town sends the player after a monster: its quest is under way and the weapon in the bag.
+void SetUpFight(Playtest::Driver& game, const Monster& monster) {
+    game.Run("idle");
+    QuestsCollection::Instance().Require(monster.QuestId).SetState(QuestState::Accepted);
+    SignalsManager::Instance().Send(HideAllDialogsSignal{});
+    game.Run(fmt::format("idle\n give {} 1\n idle", monster.WeaponId));
+}
+
+/// From the monster on the map through its dialog into the fight, until its cards can be tapped.
+std::string Kick(Playtest::Driver& game, const Monster& monster) {
+    const std::string dialog = game.Run(fmt::format("tap {}\n idle\n texts", monster.Name));
+    game.Run("tap Kick\n idle");
+    EXPECT_EQ(LocationsCollection::Instance().RequireActiveLocation().Id(), monster.LocationId);
+    return dialog;
+}
+
+/// Taps closed cards at random until the fight is over; true when it was won.
+bool TapAtRandom(Playtest::Driver& game) {
+    const SignalLog<LocationSuccessSignal> won;
+    const SignalLog<LocationFailedSignal> lost;
+    while (won.Count() + lost.Count() == 0) {
+        const std::vector<MonsterFightCardPresenter*> closed = ClosedCardViews();
+        if (closed.empty()) {
+            ADD_FAILURE() << "the cards ran out and the fight went on";
+            return false;
+        }
+        TapCard(game, *closed[static_cast<size_t>(game.Random().Range(0, static_cast<int>(closed.size())))]);
+    }
+    return won.Count() == 1;
+}
+
+class MonsterFightPlayTest : public PlayTest {};
+
+TEST_F(MonsterFightPlayTest, TheMothIsBeatenFromTheMapAndComesBackInItsTime) {
+    SetUpFight(Game(), GloomMoth);
+    EXPECT_THAT(Kick(Game(), GloomMoth), HasSubstr("\"Gloom Moth\""));
+    EXPECT_EQ(FacesShown(), 0) << "the field waits face down for the first tap";
+
+    const SignalLog<LocationSuccessSignal> won;
+    EXPECT_THAT(Run("play"), HasSubstr("won GloomMoth"));
+    EXPECT_EQ(won.Count(), 1);
+    EXPECT_GT(GameSessionData::Current().LocationMoves, 0);
+    EXPECT_THAT(Run("idle\n texts"), HasSubstr("Success Dialog"));
+
+    Run("tap Continue\n idle");
+    EXPECT_EQ(LocationsCollection::Instance().RequireActiveLocation().Id(), MapId);
+    EXPECT_FALSE(IsShownOnTheMap(GloomMoth));
+    Run("clock 21\n wait 2");
+    EXPECT_TRUE(IsShownOnTheMap(GloomMoth));
+}
+
+TEST_F(MonsterFightPlayTest, TheMistakesFirstLoseTheFightAndTheMothStays) {
+    SetUpFight(Game(), GloomMoth);
+    Kick(Game(), GloomMoth);
+    const SignalLog<LocationFailedSignal> lost;
+    const SignalLog<MonsterFightMonsterAttackSignal> turns;
+    while (lost.Count() == 0) {
+        std::vector<MonsterFightCardPresenter*> closed = ClosedCardViews();
+        ASSERT_FALSE(closed.empty());
+        // Whatever is not a blade, and the blades only when nothing else is left.
+        std::ranges::stable_partition(closed, [](const MonsterFightCardPresenter* view) {
+            return dynamic_cast<const MonsterFightAttackCardTypeData*>(view->Data()->CardTypeData) == nullptr;
+        });
+        ASSERT_NO_FATAL_FAILURE(TapCard(Game(), *closed.front()));
+    }
+    EXPECT_TRUE(lost.All.front().ShowNotificationDialog);
+    EXPECT_EQ(MonsterFightSessionData::Current().PlayerHealth(), 0);
+    EXPECT_GT(turns.Count(), 0);
+    EXPECT_THAT(Run("idle\n texts"), HasSubstr("Fail Dialog"));
+
+    Run("tap Continue\n idle");
+    EXPECT_EQ(LocationsCollection::Instance().RequireActiveLocation().Id(), MapId);
+    EXPECT_TRUE(IsShownOnTheMap(GloomMoth));
+}
+
+TEST_F(MonsterFightPlayTest, TheLampShowsThreeClosedCardsForAMoment) {
+    SetUpFight(Game(), GloomMoth);
+    Kick(Game(), GloomMoth);
+    const int lamps = ItemsCollection::Instance().GetItemById(LampItemId)->Count();
+    Run("tap Lamp\n wait 0.9");
+    EXPECT_EQ(FacesShown(), 3);
+    EXPECT_EQ(ItemsCollection::Instance().GetItemById(LampItemId)->Count(), lamps - 1);
+    Run("idle");
+    EXPECT_EQ(FacesShown(), 0);
+    EXPECT_EQ(ClosedCardViews().size(), CardViews().size()) << "a card that was only shown stays closed";
+    EXPECT_EQ(GameSessionData::Current().LocationMoves, 0);
+}
+
+/// Each monster from a save of its own for each seed: `play`, which remembers the preview, wins every time, and
+/// random taps mostly lose.
+class MonsterFightBalanceTest : public PlayTest, public testing::WithParamInterface<Monster> {
+protected:
+    static constexpr int Seeds = 6;
+
+    template <class Fight>
+    int Wins(Fight fight) {
+        int wins = 0;
+        for (int seed = 1; seed <= Seeds; ++seed) {
+            const TemporaryFolder data;
+            Playtest::Driver game({.DataFolder = data.Path(), .Seed = seed, .Time = Settings.Time});
+            SetUpFight(game, GetParam());
+            Kick(game, GetParam());
+            wins += fight(game) ? 1 : 0;
+            game.Quit();
+        }
+        return wins;
+    }
+};
+
+TEST_P(MonsterFightBalanceTest, OneWhoRemembersWinsAndRandomTapsMostlyLose) {
+    const int remembered = Wins([](Playtest::Driver& game) {
+        const SignalLog<LocationSuccessSignal> won;
+        game.Run("play");
+        return won.Count() == 1;
+    });
+    EXPECT_EQ(remembered, Seeds);
+    EXPECT_LT(Wins(TapAtRandom), Seeds / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedMonsters, MonsterFightBalanceTest, testing::Values(GloomMoth, BrambleTroll),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace Vesperlock::Tests
