@@ -20,8 +20,8 @@ void AddMonsterFightTypes(Engine::TypeRegistry& types) {
               MonsterFightTimeCardTypeData, MonsterFightBonusCardTypeData, MonsterFightFieldPresetData>();
     types.Add<MonsterFightCardsCollection>();
     types.Add<MonsterFightPrepareSystem, MonsterFightCheckSystem, MonsterFightLensBoosterSystem>();
-    types.Add<MonsterFightFieldPresenter, MonsterFightCardPresenter, MonsterFightCardsCache, MonsterFightMonsterPresenter,
-              MonsterFightStatsPresenter>();
+    types.Add<MonsterFightFieldPresenter, MonsterFightCardPresenter, MonsterFightCardsCache,
+              MonsterFightMonsterPresenter, MonsterFightStatsPresenter>();
     types.Add<MonsterFightAttackEffectPresenter, MonsterFightHitEffectPresenter, MonsterFightProtectEffectPresenter,
               MonsterFightHealEffectPresenter>();
 }

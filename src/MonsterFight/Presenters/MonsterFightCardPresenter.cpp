@@ -164,12 +164,10 @@ void MonsterFightCardPresenter::OnPositionChanged() {
     GameSessionData::Current().Lock(Hash());
     _renderer->SetSortingOrder(MovingSortingOrder);
     const Vector2 target = Data()->Position();
-    Tweens::LocalMove(Transform(), {target, 0}, MoveSeconds)
-        .SetEase(Engine::Ease::InOutBack)
-        .OnComplete(this, [this] {
-            _renderer->SetSortingOrder(0);
-            GameSessionData::Current().Unlock(Hash());
-        });
+    Tweens::LocalMove(Transform(), {target, 0}, MoveSeconds).SetEase(Engine::Ease::InOutBack).OnComplete(this, [this] {
+        _renderer->SetSortingOrder(0);
+        GameSessionData::Current().Unlock(Hash());
+    });
 }
 
 } // namespace Vesperlock::MonsterFight::inline Presenters

@@ -36,7 +36,8 @@ private:
 };
 
 /// The monster strikes.
-class MonsterFightAttackEffectPresenter final : public MonsterFightEffectPresenter<MonsterFightPlayAttackEffectSignal> {};
+class MonsterFightAttackEffectPresenter final : public MonsterFightEffectPresenter<MonsterFightPlayAttackEffectSignal> {
+};
 /// An attack card hurts the monster.
 class MonsterFightHitEffectPresenter final : public MonsterFightEffectPresenter<MonsterFightHitSignal> {};
 /// A defense card strengthens the monster.

@@ -88,8 +88,8 @@ const Memory& Choose(const std::vector<Memory>& cards) {
         }
         return *blade;
     }
-    for (const std::string_view picture : {"fight/icon-heal", "fight/icon-bonus", "fight/icon-time",
-                                           "fight/icon-defence", "fight/icon-heal-monster"}) {
+    for (const std::string_view picture :
+         {"fight/icon-heal", "fight/icon-bonus", "fight/icon-time", "fight/icon-defence", "fight/icon-heal-monster"}) {
         if (const Memory* card = Strongest(cards, picture)) {
             return *card;
         }
