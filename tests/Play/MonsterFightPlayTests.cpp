@@ -33,6 +33,8 @@ using testing::HasSubstr;
 
 constexpr int MapId = 901;
 constexpr int LampItemId = 116;
+constexpr int CoinsItemId = 101;
+constexpr int GloomMothCoins = 70;
 
 struct Monster {
     const char* Name;
@@ -127,6 +129,7 @@ TEST_F(MonsterFightPlayTest, TheMothIsBeatenFromTheMapAndComesBackInItsTime) {
     EXPECT_THAT(Kick(Game(), GloomMoth), HasSubstr("\"Gloom Moth\""));
     EXPECT_EQ(FacesShown(), 0) << "the field waits face down for the first tap";
 
+    const int coins = ItemsCollection::Instance().GetItemById(CoinsItemId)->Count();
     const SignalLog<LocationSuccessSignal> won;
     EXPECT_THAT(Run("play"), HasSubstr("won GloomMoth"));
     EXPECT_EQ(won.Count(), 1);
@@ -135,7 +138,13 @@ TEST_F(MonsterFightPlayTest, TheMothIsBeatenFromTheMapAndComesBackInItsTime) {
 
     Run("tap Continue\n idle");
     EXPECT_EQ(LocationsCollection::Instance().RequireActiveLocation().Id(), MapId);
+    // The fight's sure reward reaches the bag on the map.
+    EXPECT_GE(ItemsCollection::Instance().GetItemById(CoinsItemId)->Count(), coins + GloomMothCoins);
     EXPECT_FALSE(IsShownOnTheMap(GloomMoth));
+    // The quest that sent the player after the moth is done, and its dialog waits on the map.
+    EXPECT_EQ(QuestsCollection::Instance().Require(GloomMoth.QuestId).State(), QuestState::Completed);
+    // The quest's reward brings a new level, and the town waits until both dialogs are closed.
+    EXPECT_THAT(Run("tap Confirm\n idle\n tap Continue\n idle\n state"), HasSubstr("holds: none"));
     Run("clock 21\n wait 2");
     EXPECT_TRUE(IsShownOnTheMap(GloomMoth));
 }
