@@ -1,6 +1,8 @@
+#include "Engine/Animation/SkeletonRenderer.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Text/Label.h"
 #include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/Collections/MonstersCollection.h"
@@ -9,9 +11,11 @@
 #include "General/Data/GameSessionData.h"
 #include "General/Data/Items/ItemData.h"
 #include "General/Data/MonsterData.h"
+#include "General/Managers/CamerasManager.h"
 #include "General/Presenters/Map/MonsterPresenter.h"
 #include "General/RulesTest.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
+#include "MonsterFight/Data/Collections/MonsterFightCardsCollection.h"
 #include "MonsterFight/Data/MonsterFightCardTypeData.h"
 #include "MonsterFight/Data/MonsterFightSessionData.h"
 #include "MonsterFight/Presenters/MonsterFightCardPresenter.h"
@@ -26,7 +30,9 @@ namespace Vesperlock::Tests {
 namespace {
 
 using MonsterFight::MonsterFightAttackCardTypeData;
+using MonsterFight::MonsterFightCardData;
 using MonsterFight::MonsterFightCardPresenter;
+using MonsterFight::MonsterFightCardsCollection;
 using MonsterFight::MonsterFightMonsterAttackSignal;
 using MonsterFight::MonsterFightSessionData;
 using testing::HasSubstr;
@@ -91,6 +97,28 @@ bool IsShownOnTheMap(const Monster& monster) {
     return false;
 }
 
+/// What the three health labels show, in the order monster, shield, player.
+std::vector<std::string> HealthLabels() {
+    std::vector<std::string> shown;
+    for (const char* label : {"Monster Health/Value", "Monster Shield/Value", "Player Health/Value"}) {
+        shown.push_back(Engine::World::Current().Find(label)->GetComponent<Engine::Label>().Text());
+    }
+    return shown;
+}
+
+std::vector<std::string> HealthValues() {
+    const MonsterFightSessionData& fight = MonsterFightSessionData::Current();
+    return {std::to_string(fight.MonsterHealth()), std::to_string(fight.MonsterShield()),
+            std::to_string(fight.PlayerHealth())};
+}
+
+int OpenedCards() {
+    std::vector<MonsterFightCardData*> cards;
+    MonsterFightCardsCollection::Instance().GetCards(cards);
+    return static_cast<int>(
+        std::ranges::count_if(cards, [](const MonsterFightCardData* card) { return card->Opened; }));
+}
+
 /// The town sends the player after a monster: its quest is under way and the weapon in the bag.
 void SetUpFight(Playtest::Driver& game, const Monster& monster) {
     game.Run("idle");
@@ -133,7 +161,9 @@ TEST_F(MonsterFightPlayTest, TheMothIsBeatenFromTheMapAndComesBackInItsTime) {
     const SignalLog<LocationSuccessSignal> won;
     EXPECT_THAT(Run("play"), HasSubstr("won GloomMoth"));
     EXPECT_EQ(won.Count(), 1);
-    EXPECT_GT(GameSessionData::Current().LocationMoves, 0);
+    // The killing blow counts as a move like every other tapped card.
+    EXPECT_EQ(GameSessionData::Current().LocationMoves, OpenedCards());
+    EXPECT_EQ(HealthLabels(), HealthValues());
     EXPECT_THAT(Run("idle\n texts"), HasSubstr("Success Dialog"));
 
     Run("tap Continue\n idle");
@@ -166,6 +196,10 @@ TEST_F(MonsterFightPlayTest, TheMistakesFirstLoseTheFightAndTheMothStays) {
     EXPECT_TRUE(lost.All.front().ShowNotificationDialog);
     EXPECT_EQ(MonsterFightSessionData::Current().PlayerHealth(), 0);
     EXPECT_GT(turns.Count(), 0);
+    EXPECT_EQ(HealthLabels(), HealthValues());
+    // The blow that ended the fight leaves the moth idling.
+    EXPECT_EQ(Engine::World::Current().Find("Monster/View")->GetComponent<Engine::SkeletonRenderer>().Animation(),
+              "idle");
     EXPECT_THAT(Run("idle\n texts"), HasSubstr("Fail Dialog"));
 
     Run("tap Continue\n idle");
@@ -184,6 +218,60 @@ TEST_F(MonsterFightPlayTest, TheLampShowsThreeClosedCardsForAMoment) {
     EXPECT_EQ(FacesShown(), 0);
     EXPECT_EQ(ClosedCardViews().size(), CardViews().size()) << "a card that was only shown stays closed";
     EXPECT_EQ(GameSessionData::Current().LocationMoves, 0);
+}
+
+TEST_F(MonsterFightPlayTest, TheFieldKeepsToThreeFifthsOfTheScreensWidth) {
+    struct Case {
+        const char* Name;
+        std::string_view Preset;
+        int Columns;
+        int Rows;
+    };
+    const std::vector<Case> cases{
+        {"the moth's field, four cards wide", "", 4, 3},
+        {"a field of one card",
+         "GloomMoth: !MonsterFightFieldPresetData {monsterHealth: 2, playerHealth: 1, "
+         "field: [[0]], cardTypes: [{typeData: monster-fight/cards#Sword, count: 1}]}",
+         1, 1},
+    };
+    for (const Case& fieldCase : cases) {
+        SCOPED_TRACE(fieldCase.Name);
+        if (!fieldCase.Preset.empty()) {
+            Content.Write("levels/fights/gloom-moth.yaml", fieldCase.Preset);
+            Game().Restart();
+        }
+        SetUpFight(Game(), GloomMoth);
+        Kick(Game(), GloomMoth);
+        const Engine::Transform& field = Engine::World::Current().Find("Field/Cards")->Transform();
+        const Vector2 card = CardViews().front()->Data()->Size;
+        const float width = CamerasManager::Instance().SceneViewportWidth() * 0.6F;
+        const float scale = std::min(1.0F, width / (card.x * static_cast<float>(fieldCase.Columns)));
+        EXPECT_FLOAT_EQ(field.LocalScale().x, scale);
+        EXPECT_FLOAT_EQ(field.LocalPosition().x, card.x * (1 - static_cast<float>(fieldCase.Columns)) * 0.5F * scale);
+        EXPECT_FLOAT_EQ(field.LocalPosition().y,
+                        card.y * (1 - static_cast<float>(fieldCase.Rows)) * 0.5F * scale - 0.5F);
+        EXPECT_EQ(static_cast<int>(CardViews().size()), fieldCase.Columns * fieldCase.Rows);
+    }
+}
+
+TEST_F(MonsterFightPlayTest, EachLevelOfTheFightAddsAShuffle) {
+    for (const int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        SetUpFight(Game(), GloomMoth);
+        LocationsCollection::Instance().GetLocationById(GloomMoth.LocationId).SetLevel(level);
+        Run(fmt::format("tap {}\n idle\n tap Kick", GloomMoth.Name));
+        const SignalLog<LocationReadySignal> ready;
+        Game().WaitUntil([&] { return ready.Count() == 1; }, "the field to be laid out");
+        // Every shuffle passes the places of three cards round, so each of them moves once.
+        int moves = 0;
+        const Engine::Object counter;
+        for (const MonsterFightCardPresenter* view : CardViews()) {
+            view->Data()->OnPositionChanged.Add(&counter, [&moves] { ++moves; });
+        }
+        Run("idle");
+        EXPECT_EQ(moves, (level + 3) * 3);
+        Game().Restart();
+    }
 }
 
 /// Each monster from a save of its own for each seed: `play`, which remembers the preview, wins every time, and
