@@ -14,6 +14,7 @@
 #include "General/Managers/CamerasManager.h"
 #include "General/Presenters/Map/MonsterPresenter.h"
 #include "General/RulesTest.h"
+#include "General/Signals/SoundSignals.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
 #include "MonsterFight/Data/Collections/MonsterFightCardsCollection.h"
 #include "MonsterFight/Data/MonsterFightCardTypeData.h"
@@ -25,6 +26,8 @@
 #include "Playtest/Reach.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace Vesperlock::Tests {
 namespace {
@@ -119,6 +122,15 @@ int OpenedCards() {
         std::ranges::count_if(cards, [](const MonsterFightCardData* card) { return card->Opened; }));
 }
 
+/// The sounds that were asked for.
+std::set<int> Heard(const SignalLog<PlaySoundSignal>& sounds) {
+    std::set<int> heard;
+    for (const PlaySoundSignal& sound : sounds.All) {
+        heard.insert(sound.AudioRecordId);
+    }
+    return heard;
+}
+
 /// The town sends the player after a monster: its quest is under way and the weapon in the bag.
 void SetUpFight(Playtest::Driver& game, const Monster& monster) {
     game.Run("idle");
@@ -154,6 +166,7 @@ class MonsterFightPlayTest : public PlayTest {};
 
 TEST_F(MonsterFightPlayTest, TheMothIsBeatenFromTheMapAndComesBackInItsTime) {
     SetUpFight(Game(), GloomMoth);
+    const SignalLog<PlaySoundSignal> sounds;
     EXPECT_THAT(Kick(Game(), GloomMoth), HasSubstr("\"Gloom Moth\""));
     EXPECT_EQ(FacesShown(), 0) << "the field waits face down for the first tap";
 
@@ -165,6 +178,8 @@ TEST_F(MonsterFightPlayTest, TheMothIsBeatenFromTheMapAndComesBackInItsTime) {
     EXPECT_EQ(GameSessionData::Current().LocationMoves, OpenedCards());
     EXPECT_EQ(HealthLabels(), HealthValues());
     EXPECT_THAT(Run("idle\n texts"), HasSubstr("Success Dialog"));
+    // The fight's music, a card turned, a blade's blow and the moth's grunt, the moth's own blow, and the win.
+    EXPECT_THAT(Heard(sounds), testing::IsSupersetOf({2004, 2111, 2113, 2119, 2118, 2017}));
 
     Run("tap Continue\n idle");
     EXPECT_EQ(LocationsCollection::Instance().RequireActiveLocation().Id(), MapId);
@@ -181,6 +196,7 @@ TEST_F(MonsterFightPlayTest, TheMothIsBeatenFromTheMapAndComesBackInItsTime) {
 
 TEST_F(MonsterFightPlayTest, TheMistakesFirstLoseTheFightAndTheMothStays) {
     SetUpFight(Game(), GloomMoth);
+    const SignalLog<PlaySoundSignal> sounds;
     Kick(Game(), GloomMoth);
     const SignalLog<LocationFailedSignal> lost;
     const SignalLog<MonsterFightMonsterAttackSignal> turns;
@@ -201,6 +217,8 @@ TEST_F(MonsterFightPlayTest, TheMistakesFirstLoseTheFightAndTheMothStays) {
     EXPECT_EQ(Engine::World::Current().Find("Monster/View")->GetComponent<Engine::SkeletonRenderer>().Animation(),
               "idle");
     EXPECT_THAT(Run("idle\n texts"), HasSubstr("Fail Dialog"));
+    // A ward, a potion for the moth, and the loss.
+    EXPECT_THAT(Heard(sounds), testing::IsSupersetOf({2114, 2115, 2018}));
 
     Run("tap Continue\n idle");
     EXPECT_EQ(LocationsCollection::Instance().RequireActiveLocation().Id(), MapId);
