@@ -27,6 +27,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <set>
 
 namespace Vesperlock::Tests {
@@ -269,6 +270,31 @@ TEST_F(MonsterFightPlayTest, TheFieldKeepsToThreeFifthsOfTheScreensWidth) {
         EXPECT_FLOAT_EQ(field.LocalPosition().y,
                         card.y * (1 - static_cast<float>(fieldCase.Rows)) * 0.5F * scale - 0.5F);
         EXPECT_EQ(static_cast<int>(CardViews().size()), fieldCase.Columns * fieldCase.Rows);
+    }
+}
+
+TEST_F(MonsterFightPlayTest, EachCardTurnsEdgeOnToAViewerInFrontOfTheField) {
+    SetUpFight(Game(), GloomMoth);
+    Kick(Game(), GloomMoth);
+    std::vector<MonsterFightCardPresenter*> closed = ClosedCardViews();
+    std::ranges::sort(closed, {}, [](const MonsterFightCardPresenter* view) { return view->Transform().Position().x; });
+    // The leftmost card turns past a right angle and the rightmost short of it.
+    for (const auto& [view, isLeft] : {std::pair{closed.front(), true}, std::pair{closed.back(), false}}) {
+        const float x = view->Transform().Position().x;
+        SCOPED_TRACE(x);
+        const Engine::Transform& container = view->Owner().Find("Container")->Transform();
+        const auto reach = Playtest::Reach::Of(view->Owner());
+        ASSERT_TRUE(reach.Point.has_value());
+        Playtest::Hand(Game()).Tap(*reach.Point);
+        float steepest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Game().Step();
+            steepest = std::min(steepest, container.LocalAngles().y);
+        }
+        EXPECT_NEAR(steepest, std::atan(x / 20) * 57.29578F - 90, 0.5F);
+        EXPECT_EQ(steepest < -90, isLeft);
+        Game().Idle();
+        EXPECT_EQ(container.LocalAngles(), Vector3(0)) << "at rest, face up";
     }
 }
 
