@@ -200,6 +200,25 @@ Generous: !MonsterFightFieldPresetData
     ExpectTheMarkedFaults();
 }
 
+TEST_F(ContentCheckTest, FindsMonstersWhoseSkeletonLacksWhatTheFightPlays) {
+    Write("skeletons/specimen.yaml", R"(
+Stiff: !SkeletonData
+  bones: {root: {}}
+  animations: {idle: {duration: 1}}
+)");
+    Write("records/specimen-monsters.yaml", R"(
+Lazy: !MonsterData # the animation 'attack'
+  {id: 1098, name: Monster.GloomMoth, descriptionTerm: Monster.GloomMoth.Description, icon: monsters/gloom-moth,
+   actorId: 1005, locationId: 908, deathTime: 20, skeletalAsset: skeletons/specimen#Stiff, skin: default,
+   animation: idle}
+Pale: !MonsterData # the skin 'pale'
+  {id: 1099, name: Monster.GloomMoth, descriptionTerm: Monster.GloomMoth.Description, icon: monsters/gloom-moth,
+   actorId: 1005, locationId: 908, deathTime: 20, skeletalAsset: skeletons/gloom-moth#GloomMoth, skin: pale,
+   animation: idle}
+)");
+    ExpectTheMarkedFaults();
+}
+
 /// A room of four views: one below the room, one that shares its object with another, and one hidden under another.
 TEST_F(ContentCheckTest, FindsLinksLevelsThatAreNotSolved) {
     Write("levels/links/specimen.yaml", R"(

@@ -69,9 +69,11 @@ protected:
     }
 
     void EnterFight(const Fight& fight) {
-        // Keep the shipped fight scene, and only add what the views would do.
+        // Keep the rules of the shipped fight scene, and in place of its views only what they would do.
         const std::string scene = "scenes/" + std::string(fight.Scene) + ".yaml";
-        Content.Write(scene, Engine::ContentFiles::Read(scene) + "- {name: Views, ReadyLocation: {}}\n");
+        std::string rules = Engine::ContentFiles::Read(scene);
+        rules.erase(rules.find("- prefab: fight/views"));
+        Content.Write(scene, rules + "- {name: Views, ReadyLocation: {}}\n");
         MonsterFightSessionData::Current().Monster = MonstersCollection::Instance().GetMonsterById(fight.MonsterId);
         ASSERT_NO_FATAL_FAILURE(Enter(fight.LocationId));
     }
@@ -268,12 +270,13 @@ TEST_F(GloomMothTest, EachCardTypeChangesWhatItShould) {
     EXPECT_EQ(heals.Count(), 1);
     EXPECT_EQ(won.Count() + lost.Count(), 0);
 
+    // Beside what the fight's load drew, the gift's find.
     std::vector<DropData*> drop;
     DropCollection::Instance().GetDrop(drop);
+    std::erase_if(drop, [](const DropData* grant) { return grant->Reason != "Found while fight with monster"; });
     ASSERT_EQ(drop.size(), 1U);
     EXPECT_EQ(drop[0]->ItemId, 145);
     EXPECT_EQ(drop[0]->Count, 1);
-    EXPECT_EQ(drop[0]->Reason, "Found while fight with monster");
     EXPECT_FALSE(drop[0]->SupportSilentCollecting);
 }
 

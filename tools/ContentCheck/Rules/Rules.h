@@ -26,7 +26,8 @@ Rule CheckMatch3Levels;
 /// Every Links level is solved as authored and fits the screen with tiles wide enough to touch, and the presets are
 /// enough for the configured segment.
 Rule CheckLinksLevels;
-/// Every monster-fight field has cells, in columns of one height, and a card type for each.
+/// Every monster-fight field has cells, in columns of one height, and a card type for each; every monster's skeleton
+/// has its skin and the animations that the fight plays.
 Rule CheckMonsterFights;
 /// Every room can be laid out at each progress it will meet, every view in it can be brought out and tapped, and no
 /// findable object is mostly hidden.

@@ -1,9 +1,11 @@
 #include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/LocationsCollection.h"
+#include "General/Data/Collections/MonstersCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/SignalsManager.h"
+#include "MonsterFight/Data/MonsterFightSessionData.h"
 #include "Playtest/Commands.h"
 #include "Playtest/Driver.h"
 #include "Playtest/GameWatch.h"
@@ -69,6 +71,14 @@ void Give(Call& call) {
 void Enter(Call& call) {
     call.Game.Idle();
     const auto& location = FindRecord<LocationData>(LocationsCollection::Instance(), call.Arguments[0]);
+    // A fight needs its monster, which its dialog would have named.
+    if (MonstersCollection::HasInstance()) {
+        for (MonsterData* monster : AllRecords<MonsterData>(MonstersCollection::Instance())) {
+            if (monster->LocationId() == location.Id()) {
+                MonsterFight::MonsterFightSessionData::Current().Monster = monster;
+            }
+        }
+    }
     SignalsManager::Instance().Send(ChangeLocationSignal{.LocationId = location.Id()});
     call.Game.Idle();
 }

@@ -5,7 +5,7 @@
 namespace Vesperlock::Playtest {
 
 const Player* RunningPlayer() {
-    for (const Player* player : std::array{&RoomPlayer, &LinksPlayer}) {
+    for (const Player* player : std::array{&RoomPlayer, &LinksPlayer, &FightPlayer}) {
         if (player->IsRunning()) {
             return player;
         }
