@@ -173,6 +173,17 @@ TEST_F(Match3RulesTest, ABoardWithoutAMoveIsShuffled) {
     EXPECT_THAT(sounds.All, testing::Contains(testing::Field(&PlaySoundSignal::AudioRecordId, ShuffleSound)));
 }
 
+TEST_F(Match3RulesTest, ABoardLeftWithoutAMoveByTheSpecialItsLastMatchMadeIsShuffled) {
+    // The four reds make a stripe and leave the rest of the top row empty, with nothing to refill it; the stripe is
+    // still busy with its punch when that match is searched.
+    PlayBoard("[r r b r, g g r b, g g b b]", "[{modification: match3/modifications#White, count: 1}]");
+    ASSERT_TRUE(Settle());
+    const SignalLog<PlaySoundSignal> sounds;
+    Swap({2, 0}, {2, 1});
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(sounds.All, testing::Contains(testing::Field(&PlaySoundSignal::AudioRecordId, ShuffleSound)));
+}
+
 TEST_F(Match3RulesTest, TheBombBoosterChargesThreeGemsATenthOfASecondApart) {
     Play(0);
     ASSERT_TRUE(Settle());
