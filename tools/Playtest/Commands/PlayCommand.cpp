@@ -8,7 +8,7 @@ namespace {
 
 void Play(Call& call) {
     call.Game.Idle();
-    for (const Player* player : {&RoomPlayer}) {
+    for (const Player* player : {&RoomPlayer, &GemMillPlayer}) {
         if (player->IsRunning()) {
             call.Print(player->Play(call.Game));
             return;

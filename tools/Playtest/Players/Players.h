@@ -15,5 +15,6 @@ struct Player {
 };
 
 extern const Player RoomPlayer;
+extern const Player GemMillPlayer;
 
 } // namespace Vesperlock::Playtest
