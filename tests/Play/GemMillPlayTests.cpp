@@ -170,5 +170,16 @@ TEST_F(GemMillSpecialsTest, AMulticolorWhosePartnerIsGoneTakesItsOwnColour) {
     EXPECT_EQ(IdsAt(others), othersBefore);
 }
 
+TEST_F(GemMillSpecialsTest, ABreakForAGemDestroyedMeanwhileIsIgnored) {
+    Enter("Bomb");
+    Match3ObjectData* gem = At({0, 1});
+    SignalsManager::Instance().Send(Match3BreakObjectSignal{.ObjectData = gem});
+    // Popped, and destroyed, while its sparks still fly.
+    Run("wait 0.3");
+    ASSERT_FALSE(Match3ObjectsCollection::Instance().HasObject(gem));
+    SignalsManager::Instance().Send(Match3BreakObjectSignal{.ObjectData = gem});
+    Run("idle");
+}
+
 } // namespace
 } // namespace Vesperlock::Tests

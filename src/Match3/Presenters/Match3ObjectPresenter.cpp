@@ -168,9 +168,16 @@ void Match3ObjectPresenter::OnAbsorbGridPositionChanged() {
         });
 }
 
+bool Match3ObjectPresenter::IsAddressed(const Match3ObjectData* object) const {
+    // A record destroyed by another effect stays bound to its view until the view's own effect is over.
+    const Match3ObjectData* record = Data();
+    return record != nullptr && record == object && !record->IsLocked() &&
+           Match3ObjectsCollection::Instance().HasObject(Data());
+}
+
 void Match3ObjectPresenter::OnCharge(const Match3ChargeObjectSignal& signal) {
     Match3ObjectData* record = Data();
-    if (record == nullptr || record != signal.ObjectData || record->IsLocked()) {
+    if (!IsAddressed(signal.ObjectData)) {
         return;
     }
     record->Lock();
@@ -222,7 +229,7 @@ void Match3ObjectPresenter::OnExplode(const Match3ExplodeSignal& signal) {
 
 void Match3ObjectPresenter::OnBreak(const Match3BreakObjectSignal& signal) {
     Match3ObjectData* record = Data();
-    if (record == nullptr || record != signal.ObjectData || record->IsLocked()) {
+    if (!IsAddressed(signal.ObjectData)) {
         return;
     }
     Break();

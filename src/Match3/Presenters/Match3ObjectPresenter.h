@@ -42,6 +42,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
+    /// A break or a charge is for this view's record, which is still on the board and not busy.
+    bool IsAddressed(const Match3ObjectData* object) const;
     void OnBreak(const Match3BreakObjectSignal& signal);
     void OnCharge(const Match3ChargeObjectSignal& signal);
     void OnExplode(const Match3ExplodeSignal& signal);
