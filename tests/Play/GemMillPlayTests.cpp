@@ -1,3 +1,5 @@
+#include "General/Data/Collections/LocationsCollection.h"
+#include "General/Data/GameSessionData.h"
 #include "General/RulesTest.h"
 #include "General/Signals/Locations/LocationSignals.h"
 #include "General/Signals/SignalsManager.h"
@@ -85,6 +87,22 @@ TEST_F(GemMillPlayTest, TheFirstBoardIsWonBySwipes) {
     }
     EXPECT_EQ(successes.Count(), 1);
 }
+
+/// Levels that bring in specials, chains over plates, rocks round chains, and everything on a shaped board.
+class GemMillLevelsTest : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(GemMillLevelsTest, ThePlayCommandWinsTheLevelBySwipesInTime) {
+    const int level = GetParam();
+    Run("idle");
+    LocationsCollection::Instance().GetLocationById(GemMillId).SetProgress(level);
+    const SignalLog<LocationSuccessSignal> successes;
+    EXPECT_THAT(Run(fmt::format("enter {}\n play", GemMillId)),
+                testing::HasSubstr(fmt::format("won level {} of GemMill", level)));
+    EXPECT_EQ(successes.Count(), 1);
+    EXPECT_GT(GameSessionData::Current().LocationMoves, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, GemMillLevelsTest, testing::Values(3, 8, 12, 19));
 
 /// The first board, with one special in its middle and nothing that matches.
 constexpr std::string_view SpecialBoard = R"(

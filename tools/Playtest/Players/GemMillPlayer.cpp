@@ -20,8 +20,8 @@ using Match3::Match3RequirementData;
 using Match3::Match3RequirementsCollection;
 
 /// How long a player looks at the board before a swipe, in seconds.
-constexpr float LeastThought = 0.7F;
-constexpr float MostThought = 1.6F;
+constexpr float LeastThought = 1.0F;
+constexpr float MostThought = 2.2F;
 /// Frames in a row in which nothing moves before the board counts as settled.
 constexpr int QuietFrames = 6;
 
@@ -83,6 +83,8 @@ std::string Play(Driver& game) {
         ++swipes;
     }
     const float left = location.Timer();
+    // The finale sets off what it hands out, and the win raises the location's progress.
+    game.WaitUntil([&location, level] { return location.Progress() > level; }, "the finale to win the level");
     game.Idle();
     return fmt::format("won level {} of {} in {} swipes, {:.0f} s left", level, location.AssetName(), swipes, left);
 }
