@@ -23,7 +23,7 @@ constexpr float PieceWorth = 1;
 constexpr float WantedWorth = 3;
 constexpr float BlockerWorth = 4;
 constexpr float SpecialMadeWorth = 5;
-constexpr float WantedSpecialWorth = 6;
+constexpr float WantedSpecialWorth = 12;
 constexpr float SpecialSwapWorth = 5;
 /// Lower on the board is a little better: more falls in above, and it may match again.
 constexpr float DepthWorth = 0.1F;
