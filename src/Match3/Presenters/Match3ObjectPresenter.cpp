@@ -2,6 +2,8 @@
 
 #include "Engine/Content/Schema.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Render/Particles/ParticleSystem.h"
 #include "General/Data/Audio/AudioRecordData.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Extensions/KinetraBezierExtension.h"
@@ -10,8 +12,6 @@
 #include "Match3/Data/Collections/Match3ObjectsCollection.h"
 #include "Match3/Data/Match3SessionData.h"
 #include "Match3/Match3Events.h"
-#include "Engine/Core/Random.h"
-#include "Engine/Render/Particles/ParticleSystem.h"
 #include "Match3/Presenters/Modifications/Match3ModificationPresenter.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "Match3/Data/Match3SessionData.h"
 #include "Playtest/Driver.h"
 #include "Playtest/Hand.h"
-#include "Playtest/Players/Players.h"
 #include "Playtest/Players/GemMillSight.h"
+#include "Playtest/Players/Players.h"
 #include "Playtest/Targets.h"
 
 #include <fmt/format.h>

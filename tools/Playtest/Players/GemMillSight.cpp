@@ -73,7 +73,7 @@ bool IsSpecial(Kind kind) {
 class Board {
 public:
     Board() : _size{Match3SessionData::Current().FieldRows, Match3SessionData::Current().FieldColumns} {
-        _pieces.resize(static_cast<size_t>(_size.x * _size.y));
+        _pieces.resize(Index({0, _size.y}));
         std::vector<Match3ObjectData*> objects;
         Match3ObjectsCollection::Instance().GetObjects(objects);
         for (const Match3ObjectData* object : objects) {
@@ -99,12 +99,10 @@ public:
     }
 
     Vector2Int Size() const { return _size; }
-    bool Contains(Vector2Int cell) const {
-        return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y;
-    }
+    bool Contains(Vector2Int cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y; }
     const Piece& At(Vector2Int cell) const {
         static const Piece Nothing;
-        return Contains(cell) ? _pieces[static_cast<size_t>(cell.y * _size.x + cell.x)] : Nothing;
+        return Contains(cell) ? _pieces[Index(cell)] : Nothing;
     }
 
     /// What the swap of `from` and `to` is worth; zero for one that goes back.
@@ -114,8 +112,7 @@ public:
         if (!a.IsSelectable || !b.IsSelectable) {
             return 0;
         }
-        if (a.What == Kind::Multicolor || b.What == Kind::Multicolor ||
-            (IsExplosive(a.What) && IsExplosive(b.What))) {
+        if (a.What == Kind::Multicolor || b.What == Kind::Multicolor || (IsExplosive(a.What) && IsExplosive(b.What))) {
             return SpecialSwapWorth + WorthOfSpecialSwap(from, to);
         }
         std::set<std::pair<int, int>> broken;
@@ -141,8 +138,8 @@ public:
         std::string text;
         for (const Match3RequirementData* goal : goals) {
             if (goal->Count() > 0) {
-                text += fmt::format("{}{} {}", text.empty() ? "" : ", ", goal->Modification->AssetName(),
-                                    goal->Count());
+                text +=
+                    fmt::format("{}{} {}", text.empty() ? "" : ", ", goal->Modification->AssetName(), goal->Count());
             }
         }
         return text;
@@ -153,7 +150,11 @@ private:
         return kind == Kind::Bomb || kind == Kind::Horizontal || kind == Kind::Vertical;
     }
 
-    Piece& At(Vector2Int cell) { return _pieces[static_cast<size_t>(cell.y * _size.x + cell.x)]; }
+    Piece& At(Vector2Int cell) { return _pieces[Index(cell)]; }
+
+    size_t Index(Vector2Int cell) const {
+        return (static_cast<size_t>(cell.y) * static_cast<size_t>(_size.x)) + static_cast<size_t>(cell.x);
+    }
 
     bool IsWanted(const Match3Modification* modification) const { return _wanted.contains(modification); }
 
@@ -197,8 +198,7 @@ private:
             return SpecialMadeWorth + (IsWanted<Match3BombModification>() ? WantedSpecialWorth : 0);
         }
         if (longest == 4) {
-            const bool isWanted =
-                IsWanted<Match3HorizontalModification>() || IsWanted<Match3VerticalModification>();
+            const bool isWanted = IsWanted<Match3HorizontalModification>() || IsWanted<Match3VerticalModification>();
             return SpecialMadeWorth + (isWanted ? WantedSpecialWorth : 0);
         }
         return 0;

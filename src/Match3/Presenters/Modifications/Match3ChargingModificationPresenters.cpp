@@ -27,8 +27,7 @@ void Match3ChargingModificationPresenter<T>::Describe(Engine::Schema<Match3Charg
     schema.Field("twirlSprite", &Self::_twirlSprite);
     schema.Field("effect", &Self::_effect);
     schema.template Id<AudioRecordData>("multicolorPowerUpAudioRecordId", &Self::_multicolorPowerUpAudioRecordId);
-    schema.template Id<AudioRecordData>("multicolorFireworksAudioRecordId",
-                                        &Self::_multicolorFireworksAudioRecordId);
+    schema.template Id<AudioRecordData>("multicolorFireworksAudioRecordId", &Self::_multicolorFireworksAudioRecordId);
 }
 
 template <class T>
@@ -167,9 +166,8 @@ void Match3MulticolorModificationPresenter::CollectTargets(Match3ObjectData& rec
 void Match3MegaModificationPresenter::CollectTargets(Match3ObjectData& /*record*/) {
     auto& objects = Match3ObjectsCollection::Instance();
     objects.GetObjectsByLayer(Match3Layer::Foreground, _objectsStack);
-    std::erase_if(_objectsStack, [](const Match3ObjectData* object) {
-        return !object->HasModification<Match3GemModification>();
-    });
+    std::erase_if(_objectsStack,
+                  [](const Match3ObjectData* object) { return !object->HasModification<Match3GemModification>(); });
 }
 
 } // namespace Vesperlock::Match3::inline Presenters::inline Modifications

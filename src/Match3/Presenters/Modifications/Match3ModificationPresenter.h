@@ -52,8 +52,7 @@ protected:
     /// The owning record's active modification is a `T`.
     bool IsActiveModification() const {
         const Match3ObjectData* record = Record();
-        return record != nullptr && record->ActiveModification() != nullptr &&
-               record->ActiveModification()->Is<T>();
+        return record != nullptr && record->ActiveModification() != nullptr && record->ActiveModification()->Is<T>();
     }
 };
 

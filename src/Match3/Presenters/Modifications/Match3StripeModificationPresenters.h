@@ -37,8 +37,7 @@ public:
     }
 };
 
-class Match3VerticalModificationPresenter final
-    : public Match3StripeModificationPresenter<Match3VerticalModification> {
+class Match3VerticalModificationPresenter final : public Match3StripeModificationPresenter<Match3VerticalModification> {
 public:
     static void Describe(Engine::Schema<Match3VerticalModificationPresenter>& schema) {
         schema.Base<Match3StripeModificationPresenter<Match3VerticalModification>>();
