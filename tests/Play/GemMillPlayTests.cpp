@@ -4,7 +4,9 @@
 #include "General/Signals/Locations/LocationSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "Match3/Data/Collections/Match3ObjectsCollection.h"
+#include "Match3/Data/Collections/Match3RequirementsCollection.h"
 #include "Match3/Data/Match3SessionData.h"
+#include "Match3/Data/Modifications/Match3Modifications.h"
 #include "Match3/Signals/Match3Signals.h"
 #include "Play/PlayTest.h"
 
@@ -17,10 +19,13 @@ namespace Vesperlock::Tests {
 namespace {
 
 using Match3::Match3BreakObjectSignal;
+using Match3::Match3ChainModification;
 using Match3::Match3Layer;
 using Match3::Match3Modification;
 using Match3::Match3ObjectData;
 using Match3::Match3ObjectsCollection;
+using Match3::Match3RequirementData;
+using Match3::Match3RequirementsCollection;
 using Match3::Match3SessionData;
 
 constexpr int GemMillId = 906;
@@ -104,7 +109,7 @@ TEST_P(GemMillLevelsTest, ThePlayCommandWinsTheLevelBySwipesInTime) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, GemMillLevelsTest, testing::Values(3, 8, 12, 19));
 
-/// The first board, with one special in its middle and nothing that matches.
+/// The first board, with one special or chained gem in its middle, a goal, and nothing that matches.
 constexpr std::string_view SpecialBoard = R"(
 Level00: !Match3LevelPreset
   field:
@@ -119,7 +124,7 @@ Level00: !Match3LevelPreset
       - y   p   r   g   b
       - p   r   g   b   y
   requirements:
-    - {modification: match3/modifications#White, count: 10}
+    - {modification: match3/modifications#%g, count: 10}
   drop:
     - {gem: match3/objects#Red}
     - {gem: match3/objects#Green}
@@ -131,15 +136,26 @@ Special: !Match3Object {modifications: [match3/modifications#Red, match3/modific
 
 class GemMillSpecialsTest : public GemMillPlayTest {
 protected:
-    void Enter(std::string_view special) {
+    void Enter(std::string_view special, std::string_view goal = "White") {
         std::string level(SpecialBoard);
         level.replace(level.find("%s"), 2, special);
+        level.replace(level.find("%g"), 2, goal);
         Content.Write("levels/match3/level-00.yaml", level);
         Run(fmt::format("idle\n enter {}\n idle", GemMillId));
     }
 
     static Match3ObjectData* At(Vector2Int cell) {
         return Match3ObjectsCollection::Instance().GetObjectByGridPositionAndLayer(cell, Match3Layer::Foreground);
+    }
+
+    static const Match3RequirementData& Goal() {
+        std::vector<Match3RequirementData*> goals;
+        Match3RequirementsCollection::Instance().GetRequirements(goals);
+        return *goals.front();
+    }
+
+    static void Break(Match3ObjectData* object) {
+        SignalsManager::Instance().Send(Match3BreakObjectSignal{.ObjectData = object});
     }
 
     /// The ids of the objects on the cells, zero for an empty one.
@@ -186,6 +202,55 @@ TEST_F(GemMillSpecialsTest, AMulticolorWhosePartnerIsGoneTakesItsOwnColour) {
         EXPECT_NE(redsAfter[i], redsBefore[i]) << "at " << reds[i].x << ", " << reds[i].y;
     }
     EXPECT_EQ(IdsAt(others), othersBefore);
+}
+
+TEST_F(GemMillSpecialsTest, AGemFliesToItsGoalWhileItsCellRefillsAndIsCountedOnArrivalAndOthersPop) {
+    Enter("Bomb", "Red");
+    Match3ObjectData* red = At({0, 1});
+    Match3ObjectData* green = At({1, 1});
+    Break(red);
+    Break(green);
+    Run("wait 0.5");
+    EXPECT_FALSE(Match3ObjectsCollection::Instance().HasObject(green));
+    ASSERT_TRUE(Match3ObjectsCollection::Instance().HasObject(red));
+    EXPECT_EQ(red->GridPosition(), (Vector2Int{-1, 0}));
+    EXPECT_NE(At({0, 1}), nullptr);
+    EXPECT_EQ(Goal().Count(), 10);
+    Run("wait 0.55");
+    EXPECT_FALSE(Match3ObjectsCollection::Instance().HasObject(red));
+    EXPECT_EQ(Goal().Count(), 9);
+}
+
+TEST_F(GemMillSpecialsTest, AStripeBreaksItsRowOnceItHasRunOutAndHoldsTheGameMeanwhile) {
+    Enter("Horizontal");
+    const std::vector<Vector2Int> row{{0, 3}, {1, 3}, {3, 3}, {4, 3}};
+    std::vector<Match3ObjectData*> others;
+    for (const Vector2Int cell : row) {
+        others.push_back(At(cell));
+    }
+    Break(At({2, 3}));
+    Run("wait 0.25");
+    EXPECT_TRUE(GameSessionData::Current().Locked());
+    EXPECT_TRUE(std::ranges::none_of(others, &Match3ObjectData::IsLocked));
+    Run("wait 0.1");
+    EXPECT_TRUE(std::ranges::all_of(others, &Match3ObjectData::IsLocked));
+    Run("idle");
+    EXPECT_FALSE(GameSessionData::Current().Locked());
+    EXPECT_TRUE(std::ranges::none_of(
+        others, [](Match3ObjectData* other) { return Match3ObjectsCollection::Instance().HasObject(other); }));
+}
+
+TEST_F(GemMillSpecialsTest, AChainFallsOffItsGemWhichStaysAndIsCountedAsAChain) {
+    Enter("Chain", "Chain");
+    Match3ObjectData* chained = At({2, 3});
+    Break(chained);
+    Run("wait 0.5");
+    EXPECT_TRUE(chained->HasModification<Match3ChainModification>());
+    Run("wait 0.3");
+    ASSERT_TRUE(Match3ObjectsCollection::Instance().HasObject(chained));
+    EXPECT_FALSE(chained->HasModification<Match3ChainModification>());
+    EXPECT_EQ(At({2, 3}), chained);
+    EXPECT_EQ(Goal().Count(), 9);
 }
 
 TEST_F(GemMillSpecialsTest, ABreakForAGemDestroyedMeanwhileIsIgnored) {
