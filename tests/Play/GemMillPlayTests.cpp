@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -224,10 +225,8 @@ TEST_F(GemMillSpecialsTest, AGemFliesToItsGoalWhileItsCellRefillsAndIsCountedOnA
 TEST_F(GemMillSpecialsTest, AStripeBreaksItsRowOnceItHasRunOutAndHoldsTheGameMeanwhile) {
     Enter("Horizontal");
     const std::vector<Vector2Int> row{{0, 3}, {1, 3}, {3, 3}, {4, 3}};
-    std::vector<Match3ObjectData*> others;
-    for (const Vector2Int cell : row) {
-        others.push_back(At(cell));
-    }
+    std::vector<Match3ObjectData*> others(row.size());
+    std::ranges::transform(row, others.begin(), At);
     Break(At({2, 3}));
     Run("wait 0.25");
     EXPECT_TRUE(GameSessionData::Current().Locked());
