@@ -120,11 +120,13 @@ TEST_F(Match3RulesTest, TwoSwappedMulticolorsMakeAMegaThatGoesOffAndLeaveAPlainG
     Match3ObjectData* right = At({1, 0});
     Swap({0, 0}, {1, 0});
     Step(BoardViews::MoveFrames + 1);
-    ASSERT_GE(breaks.Count(), 1);
-    // The one touched last is alpha.
-    EXPECT_EQ(breaks.All.front().ObjectData, right);
-    EXPECT_TRUE(right->HasModification<Match3MegaModification>() || !Objects().HasObject(right));
+    EXPECT_TRUE(right->HasModification<Match3MegaModification>());
     EXPECT_FALSE(left->HasModification<Match3MulticolorModification>());
+    ASSERT_TRUE(Settle());
+    ASSERT_GE(breaks.Count(), 1);
+    // The one touched last is alpha; it goes off once the punch of its new mega is over.
+    EXPECT_EQ(breaks.All.front().ObjectData, right);
+    EXPECT_FALSE(Objects().HasObject(right));
     EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
 }
 

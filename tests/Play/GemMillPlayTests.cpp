@@ -252,6 +252,29 @@ TEST_F(GemMillSpecialsTest, AChainFallsOffItsGemWhichStaysAndIsCountedAsAChain) 
     EXPECT_EQ(Goal().Count(), 9);
 }
 
+TEST_F(GemMillSpecialsTest, TwoMulticolorsSwipedTogetherMakeAMegaThatTakesEveryGem) {
+    std::string level(SpecialBoard);
+    level.replace(level.find("%s"), 2, "Multicolor");
+    level.replace(level.find("%g"), 2, "White");
+    level.replace(level.find("b   y   S"), 9, "b   M   S");
+    level.replace(level.find("\"S\":"), 0, "\"M\": {objects: [levels/match3/level-00#Prism]}\n      ");
+    level += "Prism: !Match3Object {modifications: [match3/modifications#Blue, match3/modifications#Multicolor]}\n";
+    Content.Write("levels/match3/level-00.yaml", level);
+    Run(fmt::format("idle\n enter {}\n idle", GemMillId));
+    std::vector<Vector2Int> board;
+    for (int y = 1; y < 6; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            board.push_back({x, y});
+        }
+    }
+    const std::vector<int> before = IdsAt(board);
+    Run(fmt::format("drag {} {}\n idle", CellName({1, 3}), CellName({2, 3})));
+    const std::vector<int> after = IdsAt(board);
+    for (size_t i = 0; i < board.size(); ++i) {
+        EXPECT_NE(after[i], before[i]) << "at " << board[i].x << ", " << board[i].y;
+    }
+}
+
 TEST_F(GemMillSpecialsTest, ABreakForAGemDestroyedMeanwhileIsIgnored) {
     Enter("Bomb");
     Match3ObjectData* gem = At({0, 1});
