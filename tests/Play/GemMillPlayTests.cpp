@@ -3,16 +3,19 @@
 #include "General/RulesTest.h"
 #include "General/Signals/Locations/LocationSignals.h"
 #include "General/Signals/SignalsManager.h"
+#include "Match3/Data/Collections/Match3CellsCollection.h"
 #include "Match3/Data/Collections/Match3ObjectsCollection.h"
 #include "Match3/Data/Collections/Match3RequirementsCollection.h"
 #include "Match3/Data/Match3SessionData.h"
 #include "Match3/Data/Modifications/Match3Modifications.h"
 #include "Match3/Signals/Match3Signals.h"
 #include "Play/PlayTest.h"
+#include "Playtest/Players/GemMillSight.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -30,6 +33,10 @@ using Match3::Match3RequirementsCollection;
 using Match3::Match3SessionData;
 
 constexpr int GemMillId = 906;
+
+std::string CellName(Vector2Int cell) {
+    return fmt::format("Cell/Row:{:02}/Column:{:02}", cell.y, cell.x);
+}
 
 class GemMillPlayTest : public PlayTest {
 protected:
@@ -79,8 +86,6 @@ protected:
         }
         return std::nullopt;
     }
-
-    static std::string CellName(Vector2Int cell) { return fmt::format("Cell/Row:{:02}/Column:{:02}", cell.y, cell.x); }
 };
 
 TEST_F(GemMillPlayTest, TheFirstBoardIsWonBySwipes) {
@@ -109,6 +114,78 @@ TEST_P(GemMillLevelsTest, ThePlayCommandWinsTheLevelBySwipesInTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, GemMillLevelsTest, testing::Values(3, 8, 12, 19));
+
+/// Swipes in the middle of cascades and blasts, good ones and random ones, with the mill's own views and effects.
+class GemMillHastyTest : public GemMillLevelsTest {
+protected:
+    /// Until nothing has moved for a few frames: what falls, lands and flies holds no lock of the game's.
+    void Settle() {
+        int quiet = 0;
+        Game().WaitUntil(
+            [&quiet] {
+                // A win's finale ends in a dialog, which stops the board as it is.
+                const bool isStill = (!Match3ObjectsCollection::Instance().HasUnstableObjects() &&
+                                      !GameSessionData::Current().Locked()) ||
+                                     GameSessionData::Current().Paused();
+                quiet = isStill ? quiet + 1 : 0;
+                return quiet >= 4;
+            },
+            "the gem board to come to rest");
+    }
+
+    /// At rest every cell holds one object on top.
+    static void ExpectWholeBoard(int input) {
+        std::map<std::pair<int, int>, int> onCell;
+        std::vector<Match3ObjectData*> objects;
+        Match3ObjectsCollection::Instance().GetObjectsByLayer(Match3Layer::Foreground, objects);
+        for (const Match3ObjectData* object : objects) {
+            ++onCell[{object->GridPosition().x, object->GridPosition().y}];
+        }
+        std::vector<Match3::Match3CellData*> cells;
+        Match3::Match3CellsCollection::Instance().GetCells(cells);
+        for (const Match3::Match3CellData* cell : cells) {
+            EXPECT_EQ((onCell[{cell->GridPosition.x, cell->GridPosition.y}]), 1)
+                << "after input " << input << ", cell (" << cell->GridPosition.x << ", " << cell->GridPosition.y << ")";
+        }
+    }
+};
+
+TEST_P(GemMillHastyTest, HastySwipesKeepTheBoardWholeAndRaiseNoError) {
+    Run("idle");
+    LocationsCollection::Instance().GetLocationById(GemMillId).SetProgress(GetParam());
+    Run(fmt::format("enter {}\n wait 0.5", GemMillId));
+    Engine::Random random(GetParam());
+    const Match3SessionData& session = Match3SessionData::Current();
+    const auto isPlaying = [] {
+        // Once the goals are met the finale takes over, and the dialog that follows stops the board.
+        std::vector<Match3RequirementData*> goals;
+        Match3RequirementsCollection::Instance().GetRequirements(goals);
+        return LocationsCollection::Instance().RequireActiveLocation().Timer() > 5 &&
+               std::ranges::any_of(goals, [](const Match3RequirementData* goal) { return goal->Count() > 0; });
+    };
+    for (int input = 0; input < 60 && isPlaying(); ++input) {
+        Vector2Int from{random.Range(0, session.FieldRows), random.Range(0, session.FieldColumns)};
+        Vector2Int to = from + (random.Range(0, 2) == 0 ? Vector2Int{1, 0} : Vector2Int{0, 1});
+        if (const auto move = Playtest::GemMillSight::ChooseMove(random); move && random.Range(0, 2) == 0) {
+            from = move->From;
+            to = move->To;
+        }
+        if (Match3::Match3CellsCollection::Instance().GetCellByGridPosition(from) != nullptr &&
+            Match3::Match3CellsCollection::Instance().GetCellByGridPosition(to) != nullptr) {
+            Run(fmt::format("drag {} {}", CellName(from), CellName(to)));
+        }
+        Game().Wait(random.Range(0.0F, 0.4F));
+        if (input % 6 == 5) {
+            Settle();
+            if (!isPlaying()) {
+                break;
+            }
+            ExpectWholeBoard(input);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, GemMillHastyTest, testing::Values(7, 11, 14, 19));
 
 /// The first board, with one special or chained gem in its middle, a goal, and nothing that matches.
 constexpr std::string_view SpecialBoard = R"(
