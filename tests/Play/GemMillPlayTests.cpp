@@ -226,7 +226,7 @@ protected:
         return Match3ObjectsCollection::Instance().GetObjectByGridPositionAndLayer(cell, Match3Layer::Foreground);
     }
 
-    static const Match3RequirementData& Goal() {
+    static Match3RequirementData& Goal() {
         std::vector<Match3RequirementData*> goals;
         Match3RequirementsCollection::Instance().GetRequirements(goals);
         return *goals.front();
@@ -350,6 +350,22 @@ TEST_F(GemMillSpecialsTest, TwoMulticolorsSwipedTogetherMakeAMegaThatTakesEveryG
     for (size_t i = 0; i < board.size(); ++i) {
         EXPECT_NE(after[i], before[i]) << "at " << board[i].x << ", " << board[i].y;
     }
+}
+
+TEST_F(GemMillSpecialsTest, TheFinaleSetsOffSpecialsHandedOutOverTheBoardAndThenWins) {
+    Enter("Bomb", "Red");
+    const SignalLog<LocationSolvedSignal> solved;
+    const SignalLog<LocationSuccessSignal> successes;
+    const SignalLog<Match3::Match3ExplodeSignal> blasts;
+    // One red to collect, so that the board is still full when the finale comes.
+    Goal().SetCount(1);
+    Break(At({0, 1}));
+    Game().WaitUntil([&solved] { return solved.Count() > 0; }, "the goal to be met");
+    EXPECT_EQ(successes.Count(), 0);
+    Game().WaitUntil([&successes] { return successes.Count() > 0; }, "the finale to end");
+    // Twenty-five objects on the board make six picks, each a stripe or a bomb.
+    EXPECT_GE(blasts.Count(), 1);
+    EXPECT_EQ(successes.Count(), 1);
 }
 
 TEST_F(GemMillSpecialsTest, ABreakForAGemDestroyedMeanwhileIsIgnored) {
