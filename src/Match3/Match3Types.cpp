@@ -7,13 +7,17 @@
 #include "Match3/Data/Match3LevelPreset.h"
 #include "Match3/Data/Match3Object.h"
 #include "Match3/Data/Modifications/Match3Modifications.h"
-#include "Match3/Presenters/Match3BlastModificationPresenters.h"
-#include "Match3/Presenters/Match3BlockerModificationPresenters.h"
 #include "Match3/Presenters/Match3CellPresenter.h"
-#include "Match3/Presenters/Match3ModificationPresenter.h"
 #include "Match3/Presenters/Match3ObjectPresenter.h"
 #include "Match3/Presenters/Match3RequirementPresenter.h"
 #include "Match3/Presenters/Match3ScenePresenter.h"
+#include "Match3/Presenters/Modifications/Match3BombModificationPresenter.h"
+#include "Match3/Presenters/Modifications/Match3ChainModificationPresenter.h"
+#include "Match3/Presenters/Modifications/Match3ChargingModificationPresenters.h"
+#include "Match3/Presenters/Modifications/Match3GemModificationPresenter.h"
+#include "Match3/Presenters/Modifications/Match3PlateModificationPresenter.h"
+#include "Match3/Presenters/Modifications/Match3RockModificationPresenter.h"
+#include "Match3/Presenters/Modifications/Match3StripeModificationPresenters.h"
 #include "Match3/Systems/Match3BombBoosterSystem.h"
 #include "Match3/Systems/Match3GenerateGemsSystem.h"
 #include "Match3/Systems/Match3LoadSystem.h"
@@ -34,8 +38,8 @@ void AddMatch3Types(Engine::TypeRegistry& types) {
     types.Add<Match3LoadSystem, Match3GenerateGemsSystem, Match3MoveGemsSystem, Match3SearchGemsCombinationSystem,
               Match3SwapSystem, Match3ShuffleSystem, Match3RequirementsSystem, Match3BombBoosterSystem>();
     types.Add<Match3ScenePresenter, Match3CellPresenter, Match3CellsCache, Match3ObjectPresenter, Match3ObjectsCache,
-              Match3ModificationPresenter, Match3RequirementPresenter, Match3RequirementsPanelPresenter>();
-    types.Add<Match3BombModificationPresenter, Match3HorizontalModificationPresenter,
+              Match3RequirementPresenter, Match3RequirementsPanelPresenter>();
+    types.Add<Match3GemModificationPresenter, Match3BombModificationPresenter, Match3HorizontalModificationPresenter,
               Match3VerticalModificationPresenter, Match3MulticolorModificationPresenter,
               Match3MegaModificationPresenter, Match3ChainModificationPresenter, Match3PlateModificationPresenter,
               Match3RockModificationPresenter>();

@@ -165,6 +165,17 @@ Fine: !Match3LevelPreset
     ExpectTheMarkedFaults();
 }
 
+TEST_F(ContentCheckTest, FindsMatch3CellsThatStackTwoObjectsOnTop) {
+    // A chained gem is "=" alone; "=." would add a second gem under the chain's.
+    Write("levels/match3/specimen.yaml", R"(
+Stacked: !Match3LevelPreset
+  field: {legend: match3/legend#Pieces, rows: [r =. b]} # at most one object on top of a cell, found 2 in '=.'
+  requirements: [{modification: match3/modifications#Red, count: 1}]
+  drop: [{gem: match3/objects#Red}, {gem: match3/objects#Blue}, {gem: match3/objects#Green}]
+)");
+    ExpectTheMarkedFaults();
+}
+
 TEST_F(ContentCheckTest, FindsMatch3LevelsWithoutGoals) {
     Write("levels/match3/specimen.yaml", R"(
 Aimless: !Match3LevelPreset # at least one goal

@@ -120,11 +120,13 @@ TEST_F(Match3RulesTest, TwoSwappedMulticolorsMakeAMegaThatGoesOffAndLeaveAPlainG
     Match3ObjectData* right = At({1, 0});
     Swap({0, 0}, {1, 0});
     Step(BoardViews::MoveFrames + 1);
-    ASSERT_GE(breaks.Count(), 1);
-    // The one touched last is alpha.
-    EXPECT_EQ(breaks.All.front().ObjectData, right);
-    EXPECT_TRUE(right->HasModification<Match3MegaModification>() || !Objects().HasObject(right));
+    EXPECT_TRUE(right->HasModification<Match3MegaModification>());
     EXPECT_FALSE(left->HasModification<Match3MulticolorModification>());
+    ASSERT_TRUE(Settle());
+    ASSERT_GE(breaks.Count(), 1);
+    // The one touched last is alpha; it goes off once the punch of its new mega is over.
+    EXPECT_EQ(breaks.All.front().ObjectData, right);
+    EXPECT_FALSE(Objects().HasObject(right));
     EXPECT_EQ(GameSessionData::Current().LocationMistakes, 0);
 }
 
@@ -170,6 +172,17 @@ TEST_F(Match3RulesTest, ABoardWithoutAMoveIsShuffled) {
     const SignalLog<PlaySoundSignal> sounds;
     // No two neighbours make a line: the board is shuffled as it comes to rest.
     PlayBoard("[r g b, g b r, b r g]", "[{modification: match3/modifications#Red, count: 3}]");
+    EXPECT_THAT(sounds.All, testing::Contains(testing::Field(&PlaySoundSignal::AudioRecordId, ShuffleSound)));
+}
+
+TEST_F(Match3RulesTest, ABoardLeftWithoutAMoveByTheSpecialItsLastMatchMadeIsShuffled) {
+    // The four reds make a stripe and leave the rest of the top row empty, with nothing to refill it; the stripe is
+    // still busy with its punch when that match is searched.
+    PlayBoard("[r r b r, g g r b, g g b b]", "[{modification: match3/modifications#White, count: 1}]");
+    ASSERT_TRUE(Settle());
+    const SignalLog<PlaySoundSignal> sounds;
+    Swap({2, 0}, {2, 1});
+    ASSERT_TRUE(Settle());
     EXPECT_THAT(sounds.All, testing::Contains(testing::Field(&PlaySoundSignal::AudioRecordId, ShuffleSound)));
 }
 

@@ -75,6 +75,14 @@ private:
             cell.GeneratorQueue.insert(cell.GeneratorQueue.end(), part->GeneratorQueue.begin(),
                                        part->GeneratorQueue.end());
         }
+        // The rules take the first object on top of a cell for the only one: a second would keep its random colour
+        // and never move, match or break.
+        const auto onTop = std::ranges::count_if(cell.Objects, [](const Match3::Match3Object* object) {
+            return object->Layer() == Match3::Match3Layer::Foreground;
+        });
+        if (onTop > 1) {
+            row.Fail(fmt::format("expected at most one object on top of a cell, found {} in '{}'", onTop, word));
+        }
         return cell;
     }
 };

@@ -2,6 +2,8 @@
 
 #include "Engine/Content/Schema.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Render/Particles/ParticleSystem.h"
 #include "General/Data/Audio/AudioRecordData.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Extensions/KinetraBezierExtension.h"
@@ -10,7 +12,7 @@
 #include "Match3/Data/Collections/Match3ObjectsCollection.h"
 #include "Match3/Data/Match3SessionData.h"
 #include "Match3/Match3Events.h"
-#include "Match3/Presenters/Match3ModificationPresenter.h"
+#include "Match3/Presenters/Modifications/Match3ModificationPresenter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +24,19 @@ constexpr float ShuffleDuration = 0.5F;
 constexpr float SelectedScale = 0.6F;
 constexpr float SelectedPulseDuration = 0.3F;
 constexpr float LandingPunch = 0.2F;
+/// A charge is carried a unit of the board in an eighth of a second.
+constexpr float ChargeSecondsPerUnit = 0.125F;
+constexpr float ShakeDuration = 0.3F;
 
 } // namespace
 
 void Match3ObjectPresenter::Describe(Engine::Schema<Match3ObjectPresenter>& schema) {
     using Self = Match3ObjectPresenter;
+    schema.Field("chargeEffect", &Self::_chargeEffect);
+    schema.Field("modifyEffect", &Self::_modifyEffect);
     schema.Field("modificationsPresenters", &Self::_modificationsPresenters);
     schema.Field("containerTransform", &Self::_containerTransform);
+    schema.Field("subcontainerTransform", &Self::_subcontainerTransform);
     schema.Id<AudioRecordData>("addModificationAudioRecordId", &Self::_addModificationAudioRecordId);
     schema.Id<AudioRecordData>("dropAudioRecordId", &Self::_dropAudioRecordId);
 }
@@ -37,6 +45,7 @@ void Match3ObjectPresenter::OnEnable() {
     auto& signals = SignalsManager::Instance();
     signals.AddListener<&Match3ObjectPresenter::OnBreak>(this);
     signals.AddListener<&Match3ObjectPresenter::OnCharge>(this);
+    signals.AddListener<&Match3ObjectPresenter::OnExplode>(this);
 }
 
 void Match3ObjectPresenter::OnDisable() {
@@ -54,6 +63,11 @@ void Match3ObjectPresenter::OnDataChanged() {
         return;
     }
     record->ActivityIndex = ++_activityIndex;
+    _breakCell.reset();
+    _chargeEffect->Stop();
+    _chargeEffect->Clear();
+    _chargeEffect->Transform().SetLocalPosition({0, 0, 0});
+    Engine::Tweens::Kill(_chargeEffect->Transform());
     Engine::Tweens::Kill(Transform());
     Transform().SetLocalScale(1);
     Transform().SetLocalRotation(0);
@@ -61,9 +75,12 @@ void Match3ObjectPresenter::OnDataChanged() {
     const Vector2 size = Match3SessionData::Current().CellSize;
     const Vector2Int cell = record->GridPosition();
     Transform().SetLocalPosition({size.x * static_cast<float>(cell.x), size.y * (1 - static_cast<float>(cell.y)), 0});
-    Engine::Tweens::Kill(*_containerTransform);
-    _containerTransform->SetLocalPosition({0, 0, 0});
-    _containerTransform->SetLocalScale(1);
+    for (Engine::Transform* container : {_containerTransform.Get(), _subcontainerTransform.Get()}) {
+        Engine::Tweens::Kill(*container);
+        container->SetLocalPosition({0, 0, 0});
+        container->SetLocalScale(1);
+        container->SetLocalRotation(0);
+    }
     ResetModificationsPresenters();
     RenderModifications();
     ActivateModificationPresenter();
@@ -151,35 +168,68 @@ void Match3ObjectPresenter::OnAbsorbGridPositionChanged() {
         });
 }
 
+bool Match3ObjectPresenter::IsAddressed(const Match3ObjectData* object) const {
+    // A record destroyed by another effect stays bound to its view until the view's own effect is over.
+    const Match3ObjectData* record = Data();
+    return record != nullptr && record == object && !record->IsLocked() &&
+           Match3ObjectsCollection::Instance().HasObject(Data());
+}
+
 void Match3ObjectPresenter::OnCharge(const Match3ChargeObjectSignal& signal) {
     Match3ObjectData* record = Data();
-    if (record == nullptr || record != signal.ObjectData || record->IsLocked()) {
+    if (!IsAddressed(signal.ObjectData)) {
         return;
     }
     record->Lock();
-    const Vector3 from = CellPosition(signal.GridPosition);
     const Vector3 at = Transform().LocalPosition();
-    const float distance = std::hypot(from.x - at.x, from.y - at.y);
-    // A charge is carried a cell's length in an eighth of a second.
-    const float duration = 0.125F * distance;
-    Engine::Tweens::Sequence(this).AppendInterval(duration).AppendCallback(this, [this, record, signal] {
-        if (Data() != record) {
-            return;
-        }
-        record->Unlock();
-        record->IsCharged = true;
-        if (signal.Modification != nullptr) {
-            record->AddModification(signal.Modification);
-        }
-        if (signal.Break) {
-            Break();
-        }
-    });
+    const Vector3 source = CellPosition(signal.GridPosition);
+    // Where the source lies seen from the object; the charge comes along an arc bent a quarter turn either way.
+    const Vector2 offset{source.x - at.x, source.y - at.y};
+    const float turn = Engine::Random::Shared().Range(0.0F, 1.0F) - 0.5F >= 0 ? 1.0F : -1.0F;
+    const Vector3 bend{offset.x - turn * offset.y / 2, offset.y + turn * offset.x / 2, at.z};
+    Engine::Transform& charge = _chargeEffect->Transform();
+    charge.SetLocalPosition({offset.x, offset.y, at.z});
+    _chargeEffect->Play();
+    const float duration = ChargeSecondsPerUnit * std::hypot(offset.x, offset.y);
+    KinetraBezierExtension::LocalMoveBezier(charge, {0, 0, 0}, bend, duration)
+        .SetEase(Engine::Ease::Linear)
+        .OnComplete(this, [this, record, signal] {
+            if (Data() != record) {
+                return;
+            }
+            record->Unlock();
+            record->IsCharged = true;
+            if (signal.Modification != nullptr) {
+                record->AddModification(signal.Modification);
+            }
+            if (signal.Break) {
+                Break();
+            }
+        });
+}
+
+void Match3ObjectPresenter::OnExplode(const Match3ExplodeSignal& signal) {
+    const Match3ObjectData* record = Data();
+    if (record == nullptr || record->Layer != Match3Layer::Foreground) {
+        return;
+    }
+    const Vector2Int cell = record->GridPosition();
+    const Vector2 away{static_cast<float>(cell.x - signal.Position.x), static_cast<float>(signal.Position.y - cell.y)};
+    const float distance = std::hypot(away.x, away.y);
+    if (distance == 0 || distance > static_cast<float>(signal.Power)) {
+        return;
+    }
+    // Thrown a unit from the blast for a neighbour, less the farther away.
+    Engine::Tweens::Complete(*_subcontainerTransform);
+    const Vector2 push = away / (distance * distance);
+    Engine::Tweens::PunchPosition(*_subcontainerTransform, {push.x, push.y, 0}, ShakeDuration, 2, 1)
+        .SetEase(Engine::Ease::OutCubic)
+        .OnComplete(this, [this] { _subcontainerTransform->SetLocalPosition({0, 0, 0}); });
 }
 
 void Match3ObjectPresenter::OnBreak(const Match3BreakObjectSignal& signal) {
     Match3ObjectData* record = Data();
-    if (record == nullptr || record != signal.ObjectData || record->IsLocked()) {
+    if (!IsAddressed(signal.ObjectData)) {
         return;
     }
     Break();
@@ -187,7 +237,11 @@ void Match3ObjectPresenter::OnBreak(const Match3BreakObjectSignal& signal) {
 }
 
 void Match3ObjectPresenter::Break() {
+    _breakCell = Data()->GridPosition();
     FindModificationPresenter(Data()->ActiveModification()).Break();
+    if (_chargeEffect->IsPlaying()) {
+        _chargeEffect->Stop();
+    }
 }
 
 void Match3ObjectPresenter::OnSelectedStateChanged() {
@@ -211,6 +265,7 @@ void Match3ObjectPresenter::OnModificationsChanged(bool isModificationAdded) {
     GameSessionData& session = GameSessionData::Current();
     session.Lock(Hash());
     if (isModificationAdded) {
+        _modifyEffect->Play();
         record->Lock();
         Engine::Tweens::PunchScale(*_containerTransform, {1, 1, 1}, 1 / Match3SessionData::Current().DropSpeed, 2, 1)
             .OnComplete(this, [this, record] {
@@ -248,14 +303,15 @@ void Match3ObjectPresenter::ActivateModificationPresenter() {
     }
 }
 
-Match3ModificationPresenter&
+Match3ModificationPresenter<>&
 Match3ObjectPresenter::FindModificationPresenter(const Match3Modification* modification) const {
     for (const auto& presenter : _modificationsPresenters) {
         if (presenter->IsRepresentModification(modification)) {
             return *presenter;
         }
     }
-    throw Engine::Error("Can't find presenter for modification: {0}'", modification->AssetName());
+    throw Engine::Error("Can't find presenter for modification: {0}'",
+                        modification != nullptr ? modification->AssetName() : "none");
 }
 
 void Match3ObjectPresenter::Destroy(bool sendNotification) {
@@ -265,8 +321,12 @@ void Match3ObjectPresenter::Destroy(bool sendNotification) {
     }
     record->ClearModifications();
     Match3ObjectsCollection::Instance().Delete(record, false);
+    if (_chargeEffect->IsPlaying()) {
+        _chargeEffect->Stop();
+        _chargeEffect->Clear();
+    }
     if (sendNotification) {
-        Match3Events::OnForegroundObjectDestroyed().Raise(record->GridPosition());
+        Match3Events::OnForegroundObjectDestroyed().Raise(_breakCell.value_or(record->GridPosition()));
     }
 }
 

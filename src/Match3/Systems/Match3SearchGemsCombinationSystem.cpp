@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Schema.h"
 #include "General/Data/Audio/AudioRecordData.h"
+#include "General/Data/GameSessionData.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/SoundSignals.h"
 #include "Match3/Data/Collections/Match3CellsCollection.h"
@@ -34,6 +35,8 @@ void Match3SearchGemsCombinationSystem::OnDisable() {
 void Match3SearchGemsCombinationSystem::OnLateUpdate() {
     if (_isExecutionRequired) {
         Execute();
+    } else if (_isMoveTestDeferred && IsBoardStill()) {
+        TestForPossibleMove();
     }
 }
 
@@ -52,6 +55,7 @@ void Match3SearchGemsCombinationSystem::OnAnyObjectDirtyStateChanged(Match3Objec
 
 void Match3SearchGemsCombinationSystem::Execute() {
     _isExecutionRequired = false;
+    _isMoveTestDeferred = false;
     _affectedObjects.Clear();
     auto& objects = Match3ObjectsCollection::Instance();
     objects.UpdateGemsCache();
@@ -72,9 +76,25 @@ void Match3SearchGemsCombinationSystem::Execute() {
         Match3Events::OnCombinationFound().Raise();
     }
     _objects.Clear();
+    // What is still busy may not come to rest as dirty again, as the special made by the last match does not once its
+    // punch is over; the board would then wait for a move that does not exist. So the test waits for a still board.
     if (found || objects.HasUnstableObjects()) {
+        _isMoveTestDeferred = true;
         return;
     }
+    TestForPossibleMove();
+}
+
+bool Match3SearchGemsCombinationSystem::IsBoardStill() {
+    std::vector<Match3ObjectData*> objects;
+    Match3ObjectsCollection::Instance().GetObjects(objects);
+    return !GameSessionData::Current().Locked() && std::ranges::none_of(objects, [](const Match3ObjectData* object) {
+        return object->IsLocked() || object->IsMovementComplete;
+    });
+}
+
+void Match3SearchGemsCombinationSystem::TestForPossibleMove() {
+    _isMoveTestDeferred = false;
     if (!HasPossibleMove()) {
         Match3Events::OnNoPossibleCombinationsAvailable().Raise();
     }

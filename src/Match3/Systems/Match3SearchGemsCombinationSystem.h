@@ -30,6 +30,9 @@ private:
     void OnLateUpdate() override;
     void OnAnyObjectDirtyStateChanged(Match3ObjectData* record);
     void Combine(const Match3Combination& pattern, Match3ObjectData* anchor);
+    /// Nothing moves, lands or holds the game.
+    static bool IsBoardStill();
+    void TestForPossibleMove();
     bool HasPossibleMove();
     /// Of the near-match just tested: one of its gems can be moved into the target and complete the line there.
     bool CanMoveIn(Vector2Int target) const;
@@ -41,6 +44,8 @@ private:
     HashSet<Match3ObjectData*> _objects;
     HashSet<Match3ObjectData*> _affectedObjects;
     bool _isExecutionRequired = false;
+    /// A pass found nothing while something was busy: the possible-move test is due once the board is still.
+    bool _isMoveTestDeferred = false;
 };
 
 } // namespace Vesperlock::Match3::inline Systems

@@ -126,6 +126,9 @@ Routine Match3SwapSystem::SetOff(Match3ObjectData* alpha, Match3ObjectData* beta
     } else if (alphaMulticolor && betaMulticolor && objects.HasObject(alpha) && objects.HasObject(beta)) {
         beta->RemoveModification<Match3MulticolorModification>();
         alpha->AddModification(_megaModification);
+        // Its view punches the new mega and holds it meanwhile, and would ignore a break sent now: the mega would
+        // stay for good, a cell that neither moves nor can be touched.
+        co_await WaitWhile([alpha] { return alpha->IsLocked(); });
         breakIfThere(alpha);
     } else {
         breakIfThere(alphaMulticolor ? alpha : beta);

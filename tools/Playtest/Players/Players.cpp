@@ -5,7 +5,7 @@
 namespace Vesperlock::Playtest {
 
 const Player* RunningPlayer() {
-    for (const Player* player : std::array{&RoomPlayer, &LinksPlayer, &FightPlayer}) {
+    for (const Player* player : std::array{&RoomPlayer, &GemMillPlayer, &LinksPlayer, &FightPlayer}) {
         if (player->IsRunning()) {
             return player;
         }

@@ -17,6 +17,7 @@ struct Player {
 extern const Player RoomPlayer;
 extern const Player LinksPlayer;
 extern const Player FightPlayer;
+extern const Player GemMillPlayer;
 
 /// The player for the location that is running, if it is one that can be played.
 const Player* RunningPlayer();
