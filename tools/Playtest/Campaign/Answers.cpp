@@ -7,6 +7,7 @@
 #include "General/Data/BuildingData.h"
 #include "General/Data/CollectionData.h"
 #include "General/Data/Collections/CollectionsCollection.h"
+#include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/Collections/ProductsCollection.h"
 #include "General/Data/Items/ItemKinds.h"
@@ -18,10 +19,12 @@
 #include "General/Presenters/UI/Dialogs/LocationDialogPresenter.h"
 #include "General/Presenters/UI/Dialogs/MonsterFightDialogPresenter.h"
 #include "General/Presenters/UI/Dialogs/RepairBuildingDialogPresenter.h"
+#include "General/Presenters/UI/Elements/InventoryElements.h"
 #include "General/Presenters/UI/Shop/StoreFilterCategoryButtonPresenter.h"
 #include "Playtest/Campaign/Campaign.h"
 #include "Playtest/Campaign/Moves.h"
 #include "Playtest/Driver.h"
+#include "Playtest/Seek.h"
 
 #include <fmt/format.h>
 
@@ -37,12 +40,12 @@ struct PlainAnswer {
 };
 
 constexpr std::array PlainAnswers{
-    PlainAnswer{"Quest Dialog", "Confirm"},       PlainAnswer{"Success Dialog", "Continue"},
-    PlainAnswer{"Fail Dialog", "Continue"},       PlainAnswer{"Timeout Dialog", "Cancel"},
-    PlainAnswer{"Monologue Dialog", "Continue"},  PlainAnswer{"Reward Dialog", "Collect"},
-    PlainAnswer{"New Level Dialog", "Continue"},  PlainAnswer{"Notification Dialog", "Continue"},
-    PlainAnswer{"Item Dialog", "Continue"},       PlainAnswer{"Pause Dialog", "Resume"},
-    PlainAnswer{"Special Offer Dialog", "Later"}, PlainAnswer{"Rate Dialog", "Never"},
+    PlainAnswer{"Quest Dialog", "Confirm"},      PlainAnswer{"Success Dialog", "Continue"},
+    PlainAnswer{"Fail Dialog", "Continue"},      PlainAnswer{"Timeout Dialog", "Cancel"},
+    PlainAnswer{"Monologue Dialog", "Continue"}, PlainAnswer{"Reward Dialog", "Collect"},
+    PlainAnswer{"New Level Dialog", "Continue"}, PlainAnswer{"Notification Dialog", "Continue"},
+    PlainAnswer{"Pause Dialog", "Resume"},       PlainAnswer{"Special Offer Dialog", "Later"},
+    PlainAnswer{"Rate Dialog", "Never"},
 };
 
 DialogPresenter* DialogInFront() {
@@ -61,9 +64,11 @@ void AnswerEntry(Driver& game, const DialogPresenter& dialog, const LocationData
                  CampaignReport& report) {
     for (const RequirementData* requirement : location.Requirements()) {
         const auto* item = dynamic_cast<const ItemRequirementData*>(requirement);
-        if (item != nullptr && dynamic_cast<const EnergyItemData*>(&item->Item())) {
+        const bool isEnergy = item != nullptr && dynamic_cast<const EnergyItemData*>(&item->Item());
+        if (isEnergy && !requirement->IsSatisfied() && HeldFood() == nullptr) {
             AwaitEnergy(game, item->Count(), report);
         } else if (!requirement->IsSatisfied()) {
+            // Food there is goes first, from the inventory.
             Press(game, dialog, "Close");
             return;
         }
@@ -79,6 +84,35 @@ void AnswerCollections(Driver& game, const DialogPresenter& dialog, std::optiona
         return;
     }
     Press(game, dialog, "Close");
+}
+
+/// Opens the food's entry, which shows its item dialog.
+void AnswerInventory(Driver& game, const DialogPresenter& dialog, const std::optional<Errand>& errand) {
+    if (!errand || errand->What != Errand::Kind::Eat) {
+        Press(game, dialog, "Close");
+        return;
+    }
+    const ItemData& food = ItemsCollection::Instance().Require(errand->Id);
+    for (auto* tab : Engine::World::Current().FindComponents<InventoryFilterCategoryButtonPresenter>()) {
+        if (tab->CategoryId() == food.Category()) {
+            TapTarget(game, tab->Owner().Path());
+        }
+    }
+    Seek(game, [&]() -> Engine::SceneObject& {
+        for (InventoryItemPresenter* entry : Engine::World::Current().FindComponents<InventoryItemPresenter>()) {
+            if (entry->Data() == &food) {
+                return entry->Owner();
+            }
+        }
+        throw Engine::Error("{} is not in the inventory", food.AssetName());
+    });
+    game.Idle();
+}
+
+void AnswerItem(Driver& game, const DialogPresenter& dialog, std::optional<Errand>& errand) {
+    const bool eats = errand && errand->What == Errand::Kind::Eat && CanPress(dialog, "Use");
+    errand.reset();
+    Press(game, dialog, eats ? "Use" : "Continue");
 }
 
 void AnswerStore(Driver& game, const DialogPresenter& dialog, std::optional<Errand>& errand) {
@@ -116,6 +150,10 @@ bool AnswerDialog(Driver& game, std::optional<Errand>& errand, CampaignReport& r
         Press(game, *dialog, canPay ? "Repair" : "Close");
     } else if (name == "Collections Dialog") {
         AnswerCollections(game, *dialog, errand);
+    } else if (name == "Inventory Dialog") {
+        AnswerInventory(game, *dialog, errand);
+    } else if (name == "Item Dialog") {
+        AnswerItem(game, *dialog, errand);
     } else if (name == "Store Dialog") {
         AnswerStore(game, *dialog, errand);
     } else if (name == "Daily Bonus Dialog") {

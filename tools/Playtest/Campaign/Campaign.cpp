@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "General/Data/BuildingData.h"
 #include "General/Data/Collections/BuildingsCollection.h"
 #include "General/Data/Collections/LocationsCollection.h"
@@ -9,6 +10,8 @@
 #include "General/Data/LocationData.h"
 #include "General/Data/QuestData.h"
 #include "General/Presenters/UI/Dialogs/DialogPresenter.h"
+#include "General/Presenters/UI/Dialogs/FailDialogPresenter.h"
+#include "General/Presenters/UI/Dialogs/TimeoutDialogPresenter.h"
 #include "Playtest/Campaign/Answers.h"
 #include "Playtest/Campaign/Errands.h"
 #include "Playtest/Campaign/Moves.h"
@@ -26,8 +29,17 @@ namespace {
 
 /// Far more than the story takes, so that a game that goes round in circles ends.
 constexpr int MostTurns = 20000;
+/// Far more visits than any quest needs between two of its steps.
+constexpr int MostVisitsWithoutNews = 40;
 
-constexpr std::array ErrandNames{"open quest", "play", "repair", "combine", "buy", "await energy"};
+constexpr std::array ErrandNames{"open quest", "play", "repair", "combine", "buy", "await energy", "eat"};
+
+/// The time-out or the fail dialog is up.
+bool IsLost() {
+    const auto shown = [](const DialogPresenter* dialog) { return dialog->Visible(); };
+    return std::ranges::any_of(Engine::World::Current().FindComponents<TimeoutDialogPresenter>(), shown) ||
+           std::ranges::any_of(Engine::World::Current().FindComponents<FailDialogPresenter>(), shown);
+}
 
 class Campaign {
 public:
@@ -39,12 +51,16 @@ private:
     bool IsOver() const;
     void Turn();
     void Start(const Errand& errand);
+    void Play(const Player& player);
 
     Driver& _game;
     const QuestData* _goal;
     Engine::UnixTime _start;
     std::optional<Errand> _errand;
     CampaignReport _report;
+    std::string _lastPurpose;
+    int _progress = -1;
+    int _visitsAtProgress = 0;
 };
 
 bool Campaign::IsOver() const {
@@ -67,13 +83,28 @@ CampaignReport Campaign::Run() {
     return _report;
 }
 
+/// Grows with every step of every quest.
+int StoryProgress() {
+    int progress = 0;
+    for (const QuestData* quest : AllRecords<QuestData>(QuestsCollection::Instance())) {
+        progress += static_cast<int>(quest->State());
+    }
+    return progress;
+}
+
 void Campaign::Turn() {
     _game.Idle();
+    if (const int progress = StoryProgress(); progress != _progress) {
+        _progress = progress;
+        _visitsAtProgress = _report.Visits;
+    } else if (_report.Visits - _visitsAtProgress > MostVisitsWithoutNews) {
+        throw Engine::Error("no quest has moved on in {} visits, the last for {}", MostVisitsWithoutNews, _lastPurpose);
+    }
     if (AnswerDialog(_game, _errand, _report)) {
         return;
     }
     if (const Player* player = RunningPlayer()) {
-        player->Play(_game);
+        Play(*player);
         _game.WaitUntil([&] { return DialogPresenter::HasAnyDialogOpened() || !player->IsRunning(); },
                         "the location's result");
         return;
@@ -84,7 +115,23 @@ void Campaign::Turn() {
     }
     Engine::Log::Info("Campaign, {:.0f} s in: {} {} for {}", _game.Now() - _start,
                       ErrandNames.at(static_cast<size_t>(_errand->What)), _errand->Id, _errand->Purpose);
+    _lastPurpose = _errand->Purpose;
     Start(*_errand);
+}
+
+// A location can be lost, as a player may lose it: the time-out and the fail dialog then lead home, and the errand is
+// taken up again.
+void Campaign::Play(const Player& player) {
+    try {
+        player.Play(_game);
+    } catch (const Engine::Error& error) {
+        _game.Idle();
+        if (!IsLost()) {
+            throw;
+        }
+        Engine::Log::Info("Campaign, {:.0f} s in: lost a location: {}", _game.Now() - _start, error.what());
+        ++_report.Losses;
+    }
 }
 
 void Campaign::Start(const Errand& errand) {
@@ -106,6 +153,9 @@ void Campaign::Start(const Errand& errand) {
         break;
     case Errand::Kind::AwaitEnergy:
         AwaitEnergy(_game, errand.Id, _report);
+        break;
+    case Errand::Kind::Eat:
+        TapTarget(_game, "InventoryButton");
         break;
     }
 }

@@ -15,8 +15,9 @@ struct CampaignReport {
     /// The times the clock was let run until there was energy enough, and how long that took together.
     int EnergyWaits = 0;
     double EnergyWaitSeconds = 0;
-    /// The locations entered.
+    /// The locations entered, and those of them that were lost.
     int Visits = 0;
+    int Losses = 0;
 };
 
 /// Plays the story on from whatever the save holds until `goal` is closed, or every quest when it is null. It acts

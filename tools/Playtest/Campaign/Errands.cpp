@@ -9,6 +9,7 @@
 #include "General/Data/Collections/MonstersCollection.h"
 #include "General/Data/Collections/ProductsCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
+#include "General/Data/Items/FoodItemData.h"
 #include "General/Data/Items/ItemKinds.h"
 #include "General/Data/LocationData.h"
 #include "General/Data/MonsterData.h"
@@ -66,6 +67,9 @@ std::optional<Errand> Planner::FirstOf(const RequirementList& requirements, cons
 std::optional<Errand> Planner::Toward(const RequirementData& requirement, const std::string& purpose) {
     if (const auto* item = dynamic_cast<const ItemRequirementData*>(&requirement)) {
         if (dynamic_cast<const EnergyItemData*>(&item->Item())) {
+            if (const ItemData* food = HeldFood()) {
+                return Errand{.What = Errand::Kind::Eat, .Id = food->Id(), .Purpose = purpose};
+            }
             return Errand{.What = Errand::Kind::AwaitEnergy, .Id = item->Count(), .Purpose = purpose};
         }
         return TowardItem(item->Item(), fmt::format("{} for {}", item->Item().AssetName(), purpose));
@@ -160,6 +164,15 @@ bool HasNews(const QuestData& quest) {
 }
 
 } // namespace
+
+const ItemData* HeldFood() {
+    for (const ItemData* item : AllRecords<ItemData>(ItemsCollection::Instance())) {
+        if (dynamic_cast<const FoodItemData*>(item) && item->Count() > 0) {
+            return item;
+        }
+    }
+    return nullptr;
+}
 
 std::optional<Errand> NextErrand() {
     const auto quests = AllRecords<QuestData>(QuestsCollection::Instance());

@@ -4,8 +4,9 @@
 #include <string>
 
 namespace Vesperlock::inline General::inline Data {
+class ItemData;
 class QuestData;
-}
+} // namespace Vesperlock::inline General::inline Data
 
 namespace Vesperlock::Playtest {
 
@@ -21,6 +22,8 @@ struct Errand {
         Buy,
         /// Lets the clock run until there is energy enough.
         AwaitEnergy,
+        /// Uses food from the inventory, for energy.
+        Eat,
     };
 
     Kind What;
@@ -32,5 +35,8 @@ struct Errand {
 
 /// What to do next for the quests that are open. None when nothing can be done.
 std::optional<Errand> NextErrand();
+
+/// Food that the player holds, if any.
+const ItemData* HeldFood();
 
 } // namespace Vesperlock::Playtest

@@ -45,6 +45,7 @@ public:
 
     void UpdateState(int activeCategoryId) const;
     void Filter() const;
+    int CategoryId() const { return _categoryId; }
 
 private:
     int _categoryId = 0;
