@@ -250,6 +250,8 @@ TEST_F(GloomMothTest, EachCardTypeChangesWhatItShould) {
     const SignalLog<PlaySoundSignal> sounds;
     const SignalLog<LocationSuccessSignal> won;
     const SignalLog<LocationFailedSignal> lost;
+    // Without the drop that entering the fight drew, only what the cards give is left.
+    DropCollection::Instance().DeleteAll();
     int turnsBefore = 0;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);

@@ -48,6 +48,7 @@ void ProfileData::LoadDynamicData() {
         _dynamicData = NewProfile();
         DatabaseManager::Instance().InsertRecord(_dynamicData);
     }
+    // The player's choice of language is kept nowhere but in this row.
     Engine::Localization::SetCurrentLanguage(LanguageCode());
 }
 

@@ -20,14 +20,27 @@ void CreateDrop(ItemData& item, int count, const std::string& reason) {
     item.SetDropsCount(item.DropsCount() + 1);
 }
 
-ItemList ItemsOfGroup(const LocationData& location, ItemDropGroup group) {
-    ItemList items;
+/// Sorts the items that may drop here into their groups' lists.
+void Group(const LocationData& location, ItemList& quest, ItemList& standard, ItemList& collection) {
+    quest.clear();
+    standard.clear();
+    collection.clear();
     for (const int id : location.DropItems()) {
-        if (ItemData& item = ItemsCollection::Instance().Require(id); item.DropGroup() == group) {
-            items.push_back(&item);
+        ItemData& item = ItemsCollection::Instance().Require(id);
+        switch (item.DropGroup()) {
+        case ItemDropGroup::Quest:
+            quest.push_back(&item);
+            break;
+        case ItemDropGroup::Default:
+            standard.push_back(&item);
+            break;
+        case ItemDropGroup::Collection:
+            collection.push_back(&item);
+            break;
+        case ItemDropGroup::NoDrop:
+            break;
         }
     }
-    return items;
 }
 
 bool Roll(ItemData& item, const std::string& reason) {
@@ -38,7 +51,7 @@ bool Roll(ItemData& item, const std::string& reason) {
     return drops;
 }
 
-void DrawOneInRandomOrder(ItemList items, const std::string& reason) {
+void DrawOneInRandomOrder(ItemList& items, const std::string& reason) {
     while (!items.empty()) {
         const auto picked = items.begin() + Engine::Random::Shared().Range(0, static_cast<int>(items.size()));
         if (Roll(**picked, reason)) {
@@ -48,7 +61,7 @@ void DrawOneInRandomOrder(ItemList items, const std::string& reason) {
     }
 }
 
-void DrawLeastDroppedFirst(ItemList items, int limit, const std::string& reason) {
+void DrawLeastDroppedFirst(ItemList& items, int limit, const std::string& reason) {
     ListExtensions::Sort(items, [](const ItemData* a, const ItemData* b) { return a->DropsCount() < b->DropsCount(); });
     for (ItemData* item : items) {
         if (Roll(*item, reason) && --limit < 1) {
@@ -66,9 +79,10 @@ void GenerateDropSystem::GenerateDrop() {
                                       "Guaranteed reward for location exploring: " + location.Name());
     }
     const std::string reason = "Dropped from location: " + location.Name();
-    DrawOneInRandomOrder(ItemsOfGroup(location, ItemDropGroup::Quest), reason);
-    DrawLeastDroppedFirst(ItemsOfGroup(location, ItemDropGroup::Default), BaseDefaultDrops + location.Level(), reason);
-    DrawLeastDroppedFirst(ItemsOfGroup(location, ItemDropGroup::Collection), 1, reason);
+    Group(location, _questItemsList, _defaultItemsList, _collectionItemsList);
+    DrawOneInRandomOrder(_questItemsList, reason);
+    DrawLeastDroppedFirst(_defaultItemsList, BaseDefaultDrops + location.Level(), reason);
+    DrawLeastDroppedFirst(_collectionItemsList, 1, reason);
 }
 
 } // namespace Vesperlock::inline General::inline Systems::inline Drop

@@ -22,8 +22,8 @@ void Advance(LocationData& location) {
 
 /// Picks by weight among the listed records that the level allows. Always takes one value from the generator.
 template <class Record, class Registry>
-const Record* Draw(const Registry& registry, const std::vector<int>& listedIds, int level) {
-    std::vector<Record*> candidates;
+const Record* Draw(const Registry& registry, std::vector<Record*>& candidates, const std::vector<int>& listedIds,
+                   int level) {
     registry.GetElements(
         candidates, [&](const Record* record) { return ArrayExtensions::Contains(listedIds, record->Id()); },
         [&](const Record* record) { return record->MinimalLocationLevel() <= level; });
@@ -58,11 +58,11 @@ void LocationStateSystem::OnLocationSuccess() {
     Advance(location);
 
     Engine::Random::Shared().Seed(int64_t{location.Id()} + location.Progress());
-    if (const auto* mode = Draw<HintsModeData>(HintsModesCollection::Instance(), location.Hints(), location.Level())) {
+    if (const auto* mode = Draw(HintsModesCollection::Instance(), _hintsModes, location.Hints(), location.Level())) {
         location.SetHintsMode(mode->Id());
     }
     if (const auto* anomaly =
-            Draw<AnomalyData>(AnomaliesCollection::Instance(), location.Anomalies(), location.Level())) {
+            Draw(AnomaliesCollection::Instance(), _anomalies, location.Anomalies(), location.Level())) {
         location.SetAnomaly(anomaly->Id());
     }
 }

@@ -34,9 +34,10 @@ void UpdateQuestsSystem::OnLateUpdate() {
 }
 
 void UpdateQuestsSystem::OnGameLoaded() {
-    SignalsManager::Instance().AddListener<ItemStateChangedSignal, &UpdateQuestsSystem::RequireUpdate>(this);
-    SignalsManager::Instance().AddListener<BuildingStateChangedSignal, &UpdateQuestsSystem::RequireUpdate>(this);
-    RequireUpdate();
+    SignalsManager::Instance().AddListener<ItemStateChangedSignal, &UpdateQuestsSystem::OnItemStateChanged>(this);
+    SignalsManager::Instance().AddListener<BuildingStateChangedSignal, &UpdateQuestsSystem::OnBuildingStateChanged>(
+        this);
+    _updateRequired = true;
 }
 
 void UpdateQuestsSystem::Execute() {

@@ -17,7 +17,8 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
     void OnGameLoaded();
-    void RequireUpdate() { _updateRequired = true; }
+    void OnItemStateChanged() { _updateRequired = true; }
+    void OnBuildingStateChanged() { _updateRequired = true; }
     void Execute();
 
     bool _updateRequired = false;
