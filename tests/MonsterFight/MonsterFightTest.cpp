@@ -272,13 +272,12 @@ TEST_F(GloomMothTest, EachCardTypeChangesWhatItShould) {
     EXPECT_EQ(heals.Count(), 1);
     EXPECT_EQ(won.Count() + lost.Count(), 0);
 
-    // Beside what the fight's load drew, the gift's find.
     std::vector<DropData*> drop;
     DropCollection::Instance().GetDrop(drop);
-    std::erase_if(drop, [](const DropData* grant) { return grant->Reason != "Found while fight with monster"; });
     ASSERT_EQ(drop.size(), 1U);
     EXPECT_EQ(drop[0]->ItemId, 145);
     EXPECT_EQ(drop[0]->Count, 1);
+    EXPECT_EQ(drop[0]->Reason, "Found while fight with monster");
     EXPECT_FALSE(drop[0]->SupportSilentCollecting);
 }
 
