@@ -6,8 +6,10 @@
 #include "General/Data/BuildingData.h"
 #include "General/Data/Collections/BuildingsCollection.h"
 #include "General/Data/Collections/LocationsCollection.h"
+#include "General/Data/Collections/MonstersCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
 #include "General/Data/LocationData.h"
+#include "General/Data/MonsterData.h"
 #include "General/Data/QuestData.h"
 #include "General/Presenters/UI/Dialogs/DialogPresenter.h"
 #include "General/Presenters/UI/Dialogs/FailDialogPresenter.h"
@@ -31,8 +33,11 @@ namespace {
 constexpr int MostTurns = 20000;
 /// Far more visits than any quest needs between two of its steps.
 constexpr int MostVisitsWithoutNews = 40;
+/// Longer than any monster stays away after a defeat, in seconds.
+constexpr float MonsterPatience = 600;
 
-constexpr std::array ErrandNames{"open quest", "play", "repair", "combine", "buy", "await energy", "eat"};
+constexpr std::array ErrandNames{"open quest", "play",         "repair", "combine",
+                                 "buy",        "await energy", "eat",    "await monster"};
 
 /// The time-out or the fail dialog is up.
 bool IsLost() {
@@ -157,6 +162,11 @@ void Campaign::Start(const Errand& errand) {
     case Errand::Kind::Eat:
         TapTarget(_game, "InventoryButton");
         break;
+    case Errand::Kind::AwaitMonster: {
+        const MonsterData& monster = MonstersCollection::Instance().Require(errand.Id);
+        _game.WaitUntil([&] { return monster.IsAlive(); }, monster.AssetName() + " to come back", MonsterPatience);
+        break;
+    }
     }
 }
 

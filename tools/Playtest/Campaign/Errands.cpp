@@ -45,14 +45,22 @@ private:
     std::set<int> _seenBuildings;
 };
 
+/// The monster that is fought at a location, if it is a fight.
+const MonsterData* FoughtAt(const LocationData& location) {
+    for (const MonsterData* monster : AllRecords<MonsterData>(MonstersCollection::Instance())) {
+        if (monster->LocationId() == location.Id()) {
+            return monster;
+        }
+    }
+    return nullptr;
+}
+
 bool IsOpen(const LocationData& location) {
     if (location.BuildingId() != 0) {
         return BuildingsCollection::Instance().Require(location.BuildingId()).State() == BuildingState::Normal;
     }
-    const auto monsters = AllRecords<MonsterData>(MonstersCollection::Instance());
-    return std::ranges::any_of(monsters, [&](const MonsterData* monster) {
-        return monster->LocationId() == location.Id() && monster->IsAlive();
-    });
+    const MonsterData* monster = FoughtAt(location);
+    return monster != nullptr && monster->IsAlive();
 }
 
 std::optional<Errand> Planner::FirstOf(const RequirementList& requirements, const std::string& purpose) {
@@ -95,9 +103,14 @@ std::optional<Errand> Planner::TowardItem(const ItemData& item, const std::strin
     const auto locations = AllRecords<LocationData>(LocationsCollection::Instance());
     if (item.DropChance() > 0) {
         for (const LocationData* location : locations) {
-            if (std::ranges::find(item.DropLocations(), location->Id()) != item.DropLocations().end() &&
-                IsOpen(*location)) {
+            if (std::ranges::find(item.DropLocations(), location->Id()) == item.DropLocations().end()) {
+                continue;
+            }
+            if (IsOpen(*location)) {
                 return TowardPlay(*location, purpose);
+            }
+            if (const MonsterData* beaten = FoughtAt(*location)) {
+                return Errand{.What = Errand::Kind::AwaitMonster, .Id = beaten->Id(), .Purpose = purpose};
             }
         }
     }

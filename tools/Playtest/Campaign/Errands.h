@@ -24,6 +24,8 @@ struct Errand {
         AwaitEnergy,
         /// Uses food from the inventory, for energy.
         Eat,
+        /// Lets time pass until a monster that was beaten is back on the map.
+        AwaitMonster,
     };
 
     Kind What;
