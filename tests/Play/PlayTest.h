@@ -3,6 +3,7 @@
 #include "Playtest/Driver.h"
 #include "Support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -22,15 +23,28 @@ protected:
         }
     }
 
-    Playtest::Driver& Game() { return _game ? *_game : _game.emplace(Settings); }
+    Playtest::Driver& Game() {
+        if (!_game && !WithTutorials) {
+            SkipTutorials();
+        }
+        return _game ? *_game : _game.emplace(Settings);
+    }
     /// Returns what the commands print. One that fails ends the test with its reason.
     std::string Run(std::string_view script) { return Game().Run(script); }
 
+    /// Off, the game is played as by a player past the tutorials: none of them starts.
+    bool WithTutorials = false;
     TemporaryFolder Content;
     TemporaryFolder Data;
     Playtest::Options Settings{.DataFolder = Data.Path(), .ContentFolder = Content.Path(), .Time = 1'800'000'000};
 
 private:
+    void SkipTutorials() const {
+        for (const char* file : {"first-launch", "town", "parlour", "library"}) {
+            Content.Write(fmt::format("prefabs/tutorials/{}.yaml", file), "name: Tutorials\n");
+        }
+    }
+
     std::optional<Playtest::Driver> _game;
 };
 

@@ -69,6 +69,10 @@ Routine RepairLibraryTutorialSystem::Instructions() {
 
     ReportStep("10_LibraryRepaired", 10);
     co_await Seconds(2);
+    // A player who closed the repair dialog has no librarian's quest to be shown; the key still opens the library.
+    if (BuildingsCollection::Instance().Require(_buildingId).State() == BuildingState::Destroyed) {
+        co_return;
+    }
 
     Engine::SceneObject& questArrow = ArrowOf(FindSceneObject(QuestEntryPath), "Wrapper/Arrow");
     guidance.ShowArrow(questArrow);
