@@ -10,6 +10,13 @@
 
 namespace Vesperlock::Tests {
 
+/// Lays content over the shipped content in which no tutorial starts, as for a player past them.
+inline void SkipTutorials(const TemporaryFolder& content) {
+    for (const char* file : {"first-launch", "town", "parlour", "library"}) {
+        content.Write(fmt::format("prefabs/tutorials/{}.yaml", file), "name: Tutorials\n");
+    }
+}
+
 /// The whole game under the playtest driver, with a data folder of its own. It starts on first use, so a test can
 /// first lay content over the shipped content, put a save in place or change the settings.
 ///
@@ -25,7 +32,7 @@ protected:
 
     Playtest::Driver& Game() {
         if (!_game && !WithTutorials) {
-            SkipTutorials();
+            SkipTutorials(Content);
         }
         return _game ? *_game : _game.emplace(Settings);
     }
@@ -39,12 +46,6 @@ protected:
     Playtest::Options Settings{.DataFolder = Data.Path(), .ContentFolder = Content.Path(), .Time = 1'800'000'000};
 
 private:
-    void SkipTutorials() const {
-        for (const char* file : {"first-launch", "town", "parlour", "library"}) {
-            Content.Write(fmt::format("prefabs/tutorials/{}.yaml", file), "name: Tutorials\n");
-        }
-    }
-
     std::optional<Playtest::Driver> _game;
 };
 
