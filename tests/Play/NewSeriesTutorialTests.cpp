@@ -131,16 +131,18 @@ TEST_F(NewSeriesTutorialTest, TheFirstLaunchIsLedFromTheParlourThroughTheFirstQu
     TapThrough("Message Popup/Popup/Continue");
     Run("wait 1\n tap InventoryButton\n idle");
 
-    EXPECT_THAT(LoggedSteps(), ElementsAreArray({
-        "tutorial_01_messageclosed_step_completed", "tutorial_02_firstobjectfound_step_completed",
-        "tutorial_03_secondobjectfound_step_completed", "tutorial_04_thirdobjectfound_step_completed",
-        "tutorial_08_messageclosed_step_completed", "tutorial_09_repairdialogshown_step_completed",
-        "tutorial_10_libraryrepaired_step_completed", "tutorial_11_nextquestaccepted_step_completed",
-        "tutorial_12_locationdialogshown_step_completed", "tutorial_13_fistactormessageclosed_step_completed",
-        "tutorial_14_secondactormessageclosed_step_completed", "tutorial_23_collectioncombined_step_completed",
-        "tutorial_36_avatarmessageclosed_step_completed", "tutorial_24_lowenergymessageclosed_step_completed",
-        "tutorial_25_inventorydialogshown_step_completed"}));
-    EXPECT_THAT(Run("state"), HasSubstr("holds: pause"));  // only the inventory's
+    EXPECT_THAT(
+        LoggedSteps(),
+        ElementsAreArray(
+            {"tutorial_01_messageclosed_step_completed", "tutorial_02_firstobjectfound_step_completed",
+             "tutorial_03_secondobjectfound_step_completed", "tutorial_04_thirdobjectfound_step_completed",
+             "tutorial_08_messageclosed_step_completed", "tutorial_09_repairdialogshown_step_completed",
+             "tutorial_10_libraryrepaired_step_completed", "tutorial_11_nextquestaccepted_step_completed",
+             "tutorial_12_locationdialogshown_step_completed", "tutorial_13_fistactormessageclosed_step_completed",
+             "tutorial_14_secondactormessageclosed_step_completed", "tutorial_23_collectioncombined_step_completed",
+             "tutorial_36_avatarmessageclosed_step_completed", "tutorial_24_lowenergymessageclosed_step_completed",
+             "tutorial_25_inventorydialogshown_step_completed"}));
+    EXPECT_THAT(Run("state"), HasSubstr("holds: pause")); // only the inventory's
     EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Message Popup")));
 }
 

@@ -31,7 +31,8 @@ private:
         guidance.ShowMaskPoint({0, 0, 0}, 2);
         guidance.ShowBubble({0, 4, 0}, "Over here");
         guidance.ShowMessagePopup({.MessageTranslationKey = "Tutorial.LowEnergy.Message01",
-                                   .TitleTranslationKey = "Tutorial.LowEnergy.Title", .Pivot = {0.5f, 0.5f}});
+                                   .TitleTranslationKey = "Tutorial.LowEnergy.Title",
+                                   .Pivot = {0.5f, 0.5f}});
         co_await Seconds(1);
         if (FailsOnMissingObject) {
             FindSceneObject("/Buildings/Observatory/Lighthouse");

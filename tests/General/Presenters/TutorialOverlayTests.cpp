@@ -1,7 +1,7 @@
+#include "Engine/Content/Layers.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/Content/Layers.h"
 #include "Engine/Physics/Shapes.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Canvas.h"
@@ -96,7 +96,7 @@ TEST_F(TutorialOverlayTest, TheFilterLetsThroughOnlyTheOpenSpotsAndReportsATapEl
     Engine::SceneObject& spot = OpenSpotOver("Screen/Container/Buttons Panel/SettingsButton");
     Run("idle\n tap 540,1000\n idle");
     EXPECT_EQ(blockedTaps, 1);
-    Run("tap 665,1800\n idle");  // the store button
+    Run("tap 665,1800\n idle"); // the store button
     EXPECT_FALSE(IsOpen("Store Dialog")) << "a button off the open spots took a touch";
     EXPECT_EQ(blockedTaps, 2);
     Run("tap SettingsButton\n idle");

@@ -49,7 +49,8 @@ void TutorialCalloutPresenter::SlideIn(Vector3 position, std::function<void()> o
 void TutorialCalloutPresenter::OnHide() {
     GameSessionData::Current().Lock(Hash());
     Tweens::Sequence(this)
-        .Append(Tweens::Move(*_popupTransform, _popupTransform->Position() - Vector3(0, SlideDistance, 0), SlideDuration))
+        .Append(
+            Tweens::Move(*_popupTransform, _popupTransform->Position() - Vector3(0, SlideDistance, 0), SlideDuration))
         .Join(Tweens::Fade(_canvas.Group(), 0, SlideDuration))
         .OnComplete(this, [this] {
             _canvas.SetOn(false);
@@ -63,7 +64,9 @@ Vector3 TutorialCalloutPresenter::WithinScreen(Vector3 position) const {
     const Vector2 origin(_popupTransform->Position());
     const Vector2 below = origin - Vector2(_popupTransform->ToWorld(Vector3(local.Min, 0)));
     const Vector2 above = Vector2(_popupTransform->ToWorld(Vector3(local.Max(), 0))) - origin;
-    const auto clamp = [](float value, float low, float high) { return low <= high ? std::clamp(value, low, high) : low; };
+    const auto clamp = [](float value, float low, float high) {
+        return low <= high ? std::clamp(value, low, high) : low;
+    };
     return {clamp(position.x, view.Min.x + below.x, view.Max().x - above.x),
             clamp(position.y, view.Min.y + below.y, view.Max().y - above.y), position.z};
 }

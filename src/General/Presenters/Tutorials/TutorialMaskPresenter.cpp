@@ -27,7 +27,8 @@ void TutorialMaskPresenter::OnDisable() {
 }
 
 void TutorialMaskPresenter::OnShowMaskPoint(const TutorialShowMaskPointSignal& signal) {
-    const auto free = std::ranges::find_if(_pointsRenderers, [](const auto& renderer) { return !renderer->IsEnabled(); });
+    const auto free =
+        std::ranges::find_if(_pointsRenderers, [](const auto& renderer) { return !renderer->IsEnabled(); });
     if (free == _pointsRenderers.end() && !_hasVisiblePoints) {
         return;
     }

@@ -44,7 +44,8 @@ Routine HiddenObjectsBasicsTutorialSystem::Instructions() {
     for (const int itemId : _dropItemsId) {
         DropCollection::Instance().Grant(itemId, 1, "Tutorial library key dropped");
     }
-    SignalsManager::Instance().Send(ShowMonologueDialogSignal{.MessageTranslationTerm = _message00Term, .ActorId = _actorId});
+    SignalsManager::Instance().Send(
+        ShowMonologueDialogSignal{.MessageTranslationTerm = _message00Term, .ActorId = _actorId});
     co_await WaitForFreeScreen();
     General::ReportStep("01_MessageClosed", 1);
 
@@ -79,7 +80,8 @@ void HiddenObjectsTimerTutorialSystem::OnEnable() {
 
 Routine HiddenObjectsTimerTutorialSystem::Instructions() {
     co_await WaitForSignal<LocationPlayingSignal>();
-    SignalsManager::Instance().Send(ShowMonologueDialogSignal{.MessageTranslationTerm = _message00Term, .ActorId = _actorId});
+    SignalsManager::Instance().Send(
+        ShowMonologueDialogSignal{.MessageTranslationTerm = _message00Term, .ActorId = _actorId});
 }
 
 } // namespace Vesperlock::HiddenObjects::inline Systems::inline Tutorials

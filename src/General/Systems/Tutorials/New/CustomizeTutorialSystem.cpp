@@ -9,7 +9,7 @@
 namespace Vesperlock::inline General::inline Systems::inline Tutorials::New {
 namespace {
 
-constexpr std::string_view AvatarPath = "Screen/Container/Buttons Panel/Profile/AvatarButton";
+constexpr std::string_view AvatarPath = "Screen/Container/Buttons Panel/Profile";
 
 } // namespace
 
@@ -25,8 +25,11 @@ Routine CustomizeTutorialSystem::Instructions() {
     co_await WaitForFreeScreen();
     Engine::SceneObject& arrow = ArrowOf(FindSceneObject(AvatarPath));
     guidance.ShowArrow(arrow);
-    guidance.ShowMessagePopup({.MessageTranslationKey = _message00Term, .TitleTranslationKey = _titleTerm,
-                               .Pivot = {0.5f, 0.5f}, .ShowContinueButton = true, .LockInput = true});
+    guidance.ShowMessagePopup({.MessageTranslationKey = _message00Term,
+                               .TitleTranslationKey = _titleTerm,
+                               .Pivot = {0.5f, 0.5f},
+                               .ShowContinueButton = true,
+                               .LockInput = true});
     co_await WaitForSignal<HideMessagePopupSignal>();
     ReportStep("36_AvatarMessageClosed", 36);
     guidance.HideArrow(arrow);

@@ -37,8 +37,11 @@ Routine LowEnergyTutorialSystem::Instructions() {
     co_await WaitForQuietScreen();
 
     Engine::SceneObject& energyArrow = ArrowOf(FindSceneObject(EnergyPath));
-    guidance.ShowMessagePopup({.MessageTranslationKey = _message00Term, .TitleTranslationKey = _titleTerm,
-                               .Pivot = {0.5f, 0.5f}, .ShowContinueButton = true, .LockInput = true});
+    guidance.ShowMessagePopup({.MessageTranslationKey = _message00Term,
+                               .TitleTranslationKey = _titleTerm,
+                               .Pivot = {0.5f, 0.5f},
+                               .ShowContinueButton = true,
+                               .LockInput = true});
     guidance.ShowArrow(energyArrow);
     co_await WaitForSignal<HideMessagePopupSignal>();
 
@@ -50,8 +53,11 @@ Routine LowEnergyTutorialSystem::Instructions() {
     guidance.Unlock(Hash());
     Engine::SceneObject& inventoryArrow = ArrowOf(FindSceneObject(InventoryPath));
     guidance.ShowArrow(inventoryArrow);
-    guidance.ShowMessagePopup({.MessageTranslationKey = _message01Term, .TitleTranslationKey = _titleTerm,
-                               .Pivot = {0.5f, 0.5f}, .ShowContinueButton = false, .LockInput = false});
+    guidance.ShowMessagePopup({.MessageTranslationKey = _message01Term,
+                               .TitleTranslationKey = _titleTerm,
+                               .Pivot = {0.5f, 0.5f},
+                               .ShowContinueButton = false,
+                               .LockInput = false});
     co_await WaitForSignal<ShowInventoryDialogSignal>();
 
     ReportStep("25_InventoryDialogShown", 25);

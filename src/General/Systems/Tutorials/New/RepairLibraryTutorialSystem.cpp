@@ -54,7 +54,8 @@ void RepairLibraryTutorialSystem::OnItemStateChanged(const ItemStateChangedSigna
 Routine RepairLibraryTutorialSystem::Instructions() {
     TutorialGuidance guidance;
     co_await WaitForQuietScreen();
-    SignalsManager::Instance().Send(ShowMonologueDialogSignal{.MessageTranslationTerm = _message00Term, .ActorId = _actorId});
+    SignalsManager::Instance().Send(
+        ShowMonologueDialogSignal{.MessageTranslationTerm = _message00Term, .ActorId = _actorId});
     co_await WaitForFreeScreen();
 
     ReportStep("08_MessageClosed", 8);
