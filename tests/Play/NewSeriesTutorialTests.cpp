@@ -146,6 +146,30 @@ TEST_F(NewSeriesTutorialTest, TheFirstLaunchIsLedFromTheParlourThroughTheFirstQu
     EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Message Popup")));
 }
 
+TEST_F(NewSeriesTutorialTest, LeavingTheTownUnderTheLastEnergyMessageTakesTheMessageAway) {
+    // Only the energy tutorial, on Granny's first quest.
+    Content.Write("prefabs/tutorials/first-launch.yaml", "name: Tutorials\n");
+    Content.Write("prefabs/tutorials/parlour.yaml", "name: Tutorials\n");
+    Content.Write("prefabs/tutorials/town.yaml", R"(
+name: Tutorials
+LowEnergyTutorialSystem: {questId: 601, message00Term: Tutorial.LowEnergy.Message00,
+  message01Term: Tutorial.LowEnergy.Message01, titleTerm: Tutorial.LowEnergy.Title}
+)");
+    Run("idle\n tap Quest.GuardLamp.SpareKey/Wrapper/Button\n idle");
+    TapThrough("Quest Dialog/Dialog/Body/Confirm");
+    Run("wait 2\n idle");
+    TapThrough("Location Dialog/Dialog/Close");
+    TapThrough("Message Popup/Popup/Continue");
+    Run("wait 1");
+    EXPECT_THAT(Run("texts"), HasSubstr("Tea and pie"));
+
+    // The message has no button of its own; the player goes to the parlour instead of opening the bag, and back.
+    PlayRoom("Buildings/Manor/Normal");
+    EXPECT_THAT(LoggedSteps(), ElementsAreArray({"tutorial_24_lowenergymessageclosed_step_completed"}));
+    EXPECT_THAT(Run("state"), HasSubstr("holds: none"));
+    EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Message Popup")));
+}
+
 TEST_F(NewSeriesTutorialTest, OnlyTheFirstLaunchOpensInTheParlour) {
     EXPECT_THAT(Run("idle\n state"), HasSubstr("location: Parlour (902)"));
     Game().Restart();
