@@ -3,9 +3,11 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Shapes.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "General/Data/GameSessionData.h"
+#include "General/Managers/CamerasManager.h"
 #include "General/Presenters/Tutorials/TutorialTargets.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/TutorialSignals.h"
@@ -142,22 +144,35 @@ TEST_F(TutorialOverlayTest, TheBubbleSlidesDownOntoItsSpotHoldingTouchesAndTheGa
     EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Tap the lamp")));
 }
 
-TEST_F(TutorialOverlayTest, TheBubbleKeepsWithinTheScreenWhereverItIsAsked) {
+/// The shipped overlay on screens of other shapes.
+class TutorialBubbleScreenTest : public TutorialOverlayTest, public testing::WithParamInterface<Vector2Int> {
+protected:
+    void SetUp() override {
+        Settings.Size = GetParam();
+        TutorialOverlayTest::SetUp();
+    }
+};
+
+TEST_P(TutorialBubbleScreenTest, TheBubbleKeepsWithinTheScreenWhereverItIsAsked) {
     auto& bubble = Engine::RectTransform::Of(*Engine::World::Current().Find("Tutorial Bubble/Bubble"));
-    for (const Vector3 spot : {Vector3(40, 0, 0), Vector3(-40, -30, 0), Vector3(0, 30, 0)}) {
+    const Engine::Rect screen = CamerasManager::Instance().UICamera().View();
+    for (const Vector3 spot : {Vector3(40, 0, 0), Vector3(-40, -30, 0), Vector3(0, 30, 0), Vector3(0, 0, 0)}) {
         Send(TutorialShowMessageSignal{.Position = spot, .Message = "Here"});
         Run("wait 0.3");
         const Engine::Rect rect = bubble.Rect();
         const Vector2 low(bubble.ToWorld(Vector3(rect.Min, 0)));
         const Vector2 high(bubble.ToWorld(Vector3(rect.Max(), 0)));
-        EXPECT_GE(low.x, -10.8f - 0.01f);
-        EXPECT_LE(high.x, 10.8f + 0.01f);
-        EXPECT_GE(low.y, -19.2f - 0.01f);
-        EXPECT_LE(high.y, 19.2f + 0.01f);
+        EXPECT_GE(low.x, screen.Min.x - 0.01f) << spot.x << ", " << spot.y;
+        EXPECT_LE(high.x, screen.Max().x + 0.01f) << spot.x << ", " << spot.y;
+        EXPECT_GE(low.y, screen.Min.y - 0.01f) << spot.x << ", " << spot.y;
+        EXPECT_LE(high.y, screen.Max().y + 0.01f) << spot.x << ", " << spot.y;
         Send(TutorialHideSignal{});
         Run("wait 0.3");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Portrait, TutorialBubbleScreenTest,
+                         testing::Values(Vector2Int(1080, 1920), Vector2Int(1080, 2400), Vector2Int(768, 1024)));
 
 } // namespace
 } // namespace Vesperlock::Tests
