@@ -1,3 +1,4 @@
+#include "General/Config/GeneralConfig.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
 #include "General/Data/GameSessionData.h"
@@ -168,6 +169,22 @@ LowEnergyTutorialSystem: {questId: 601, message00Term: Tutorial.LowEnergy.Messag
     EXPECT_THAT(LoggedSteps(), ElementsAreArray({"tutorial_24_lowenergymessageclosed_step_completed"}));
     EXPECT_THAT(Run("state"), HasSubstr("holds: none"));
     EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Message Popup")));
+}
+
+TEST_F(NewSeriesTutorialTest, ARoomIsUntimedUpToItsProgressAndTimedFromTheNextOn) {
+    Content.Write("prefabs/tutorials/first-launch.yaml", "name: Tutorials\n");
+    Content.Write("prefabs/tutorials/parlour.yaml",
+                  "name: Tutorials\nInfiniteTimeTutorialSystem: {locationProgress: 1}\n");
+    Run("idle");
+    LocationData& parlour = LocationsCollection::Instance().GetLocationById(902);
+    for (const int progress : {1, 2}) {
+        parlour.SetProgress(progress);
+        Run("enter Parlour\n wait 0.5");
+        // The clock has run for a moment since play began.
+        EXPECT_NEAR(parlour.Timer(), progress <= 1 ? 59940 : GeneralConfig::Current().LocationDuration(), 3)
+            << "at progress " << progress;
+        Run("enter Map\n idle");
+    }
 }
 
 TEST_F(NewSeriesTutorialTest, OnlyTheFirstLaunchOpensInTheParlour) {
