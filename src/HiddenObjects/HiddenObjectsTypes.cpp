@@ -21,6 +21,7 @@
 #include "HiddenObjects/Systems/HiddenObjectsCheckSystem.h"
 #include "HiddenObjects/Systems/HiddenObjectsPenaltySystem.h"
 #include "HiddenObjects/Systems/HiddenObjectsUpdateSystem.h"
+#include "HiddenObjects/Systems/Tutorials/HiddenObjectsBasicsTutorialSystem.h"
 
 namespace Vesperlock::HiddenObjects {
 
@@ -36,6 +37,7 @@ void AddHiddenObjectsTypes(Engine::TypeRegistry& types) {
     types.Add<HiddenObjectsBombBoosterSystem, HiddenObjectsLightningEffectPresenter, HiddenObjectsLightningEffectsCache,
               HiddenObjectsCompassBoosterPresenter, HiddenObjectsPointerBoosterPresenter>();
     types.Add<DarkSpiritsAnomalyPresenter, MysteryDarknessAnomalyPresenter, MysteryDarknessPointerPresenter>();
+    types.Add<HiddenObjectsBasicsTutorialSystem, HiddenObjectsTimerTutorialSystem>();
 }
 
 } // namespace Vesperlock::HiddenObjects

@@ -3,11 +3,19 @@
 #include "Playtest/Driver.h"
 #include "Support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <optional>
 
 namespace Vesperlock::Tests {
+
+/// Lays content over the shipped content in which no tutorial starts, as for a player past them.
+inline void SkipTutorials(const TemporaryFolder& content) {
+    for (const char* file : {"first-launch", "town", "parlour", "library"}) {
+        content.Write(fmt::format("prefabs/tutorials/{}.yaml", file), "name: Tutorials\n");
+    }
+}
 
 /// The whole game under the playtest driver, with a data folder of its own. It starts on first use, so a test can
 /// first lay content over the shipped content, put a save in place or change the settings.
@@ -22,10 +30,17 @@ protected:
         }
     }
 
-    Playtest::Driver& Game() { return _game ? *_game : _game.emplace(Settings); }
+    Playtest::Driver& Game() {
+        if (!_game && !WithTutorials) {
+            SkipTutorials(Content);
+        }
+        return _game ? *_game : _game.emplace(Settings);
+    }
     /// Returns what the commands print. One that fails ends the test with its reason.
     std::string Run(std::string_view script) { return Game().Run(script); }
 
+    /// Off, the game is played as by a player past the tutorials: none of them starts.
+    bool WithTutorials = false;
     TemporaryFolder Content;
     TemporaryFolder Data;
     Playtest::Options Settings{.DataFolder = Data.Path(), .ContentFolder = Content.Path(), .Time = 1'800'000'000};

@@ -108,6 +108,7 @@ TEST_P(RoomsPlayTest, TappingAtRandomCostsTimeOnceFourMissesAreLive) {
 
 TEST(FirstVisitTest, AnObjectTakenBeforeItHasASlotFliesToTheMiddleOfTheList) {
     const TemporaryFolder content;
+    SkipTutorials(content);
     const TemporaryFolder data;
     Playtest::Driver game({.DataFolder = data.Path(), .ContentFolder = content.Path(), .Time = 1'800'000'000});
     game.Run("idle\n enter Parlour\n idle");

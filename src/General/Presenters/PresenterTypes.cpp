@@ -14,6 +14,7 @@ void AddPresenterTypes(Engine::TypeRegistry& types) {
     AddCustomizationTypes(types);
     AddOverlayTypes(types);
     AddShopTypes(types);
+    AddTutorialTypes(types);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

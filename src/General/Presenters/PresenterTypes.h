@@ -21,5 +21,6 @@ void AddContentDialogTypes(Engine::TypeRegistry& types);
 void AddCustomizationTypes(Engine::TypeRegistry& types);
 void AddOverlayTypes(Engine::TypeRegistry& types);
 void AddShopTypes(Engine::TypeRegistry& types);
+void AddTutorialTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesperlock::inline General::inline Presenters
