@@ -327,9 +327,11 @@ protected:
     template <class Fight>
     int Wins(Fight fight) {
         int wins = 0;
+        SkipTutorials(Content);
         for (int seed = 1; seed <= Seeds; ++seed) {
             const TemporaryFolder data;
-            Playtest::Driver game({.DataFolder = data.Path(), .Seed = seed, .Time = Settings.Time});
+            Playtest::Driver game(
+                {.DataFolder = data.Path(), .ContentFolder = Content.Path(), .Seed = seed, .Time = Settings.Time});
             SetUpFight(game, GetParam());
             Kick(game, GetParam());
             wins += fight(game) ? 1 : 0;
