@@ -1,21 +1,47 @@
 #include "General/Data/Collections/QuestsCollection.h"
 #include "Play/PlayTest.h"
+#include "Playtest/Records.h"
+
+#include <algorithm>
 
 namespace Vesperlock::Tests {
 namespace {
 
 using testing::HasSubstr;
 
-class CampaignTest : public PlayTest {};
+/// The whole story, from the first launch with its tutorials to the last quest, by touches alone.
+class CampaignTest : public PlayTest {
+protected:
+    CampaignTest() { WithTutorials = true; }
+};
 
-TEST_F(CampaignTest, PlaysANewGameByTouchesAndGoesOnAfterARestart) {
+TEST_F(CampaignTest, PlaysANewGameToTheEndByTouchesAndGoesOnAfterARestart) {
     EXPECT_THAT(Run("campaign LampOil"), HasSubstr("played"));
     Game().Restart();
-    EXPECT_THAT(Run("campaign Clues"), HasSubstr("played"));
-    // The opening chain, from the spare key to the clues of the moth.
-    for (int quest = 601; quest <= 608; ++quest) {
-        EXPECT_EQ(QuestsCollection::Instance().Require(quest).State(), QuestState::Closed) << quest;
+    EXPECT_THAT(Run("campaign"), HasSubstr("played"));
+    for (const QuestData* quest : Playtest::AllRecords<QuestData>(QuestsCollection::Instance())) {
+        EXPECT_EQ(quest->State(), QuestState::Closed) << quest->AssetName();
     }
+
+    // The first session's tutorials, each step in its turn; a tutorial that its trigger starts again repeats a step.
+    std::vector<std::string> steps = LoggedTutorialSteps();
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    std::erase_if(steps, [seen = std::vector<std::string>()](const std::string& step) mutable {
+        const bool again = std::ranges::find(seen, step) != seen.end();
+        seen.push_back(step);
+        return again;
+    });
+    EXPECT_THAT(
+        steps,
+        testing::ElementsAreArray(
+            {"tutorial_01_messageclosed_step_completed", "tutorial_02_firstobjectfound_step_completed",
+             "tutorial_03_secondobjectfound_step_completed", "tutorial_04_thirdobjectfound_step_completed",
+             "tutorial_08_messageclosed_step_completed", "tutorial_09_repairdialogshown_step_completed",
+             "tutorial_10_libraryrepaired_step_completed", "tutorial_11_nextquestaccepted_step_completed",
+             "tutorial_12_locationdialogshown_step_completed", "tutorial_13_fistactormessageclosed_step_completed",
+             "tutorial_14_secondactormessageclosed_step_completed", "tutorial_23_collectioncombined_step_completed",
+             "tutorial_36_avatarmessageclosed_step_completed", "tutorial_24_lowenergymessageclosed_step_completed",
+             "tutorial_25_inventorydialogshown_step_completed"}));
 }
 
 } // namespace

@@ -25,19 +25,6 @@ protected:
 
     static QuestState StateOf(int questId) { return QuestsCollection::Instance().Require(questId).State(); }
 
-    /// The tutorial steps that analytics logged, in order.
-    std::vector<std::string> LoggedSteps() const {
-        std::vector<std::string> steps;
-        std::istringstream log(Data.Read("analytics.log"));
-        for (std::string line; std::getline(log, line);) {
-            const auto start = line.find("tutorial_");
-            if (start != std::string::npos) {
-                steps.push_back(line.substr(start));
-            }
-        }
-        return steps;
-    }
-
     /// Taps a button, and lets the game settle.
     void TapThrough(std::string_view button) { Run(fmt::format("tap \"{}\"\n idle", button)); }
 
@@ -133,7 +120,7 @@ TEST_F(NewSeriesTutorialTest, TheFirstLaunchIsLedFromTheParlourThroughTheFirstQu
     Run("wait 1\n tap InventoryButton\n idle");
 
     EXPECT_THAT(
-        LoggedSteps(),
+        LoggedTutorialSteps(),
         ElementsAreArray(
             {"tutorial_01_messageclosed_step_completed", "tutorial_02_firstobjectfound_step_completed",
              "tutorial_03_secondobjectfound_step_completed", "tutorial_04_thirdobjectfound_step_completed",
@@ -166,7 +153,7 @@ LowEnergyTutorialSystem: {questId: 601, message00Term: Tutorial.LowEnergy.Messag
 
     // The message has no button of its own; the player goes to the parlour instead of opening the bag, and back.
     PlayRoom("Buildings/Manor/Normal");
-    EXPECT_THAT(LoggedSteps(), ElementsAreArray({"tutorial_24_lowenergymessageclosed_step_completed"}));
+    EXPECT_THAT(LoggedTutorialSteps(), ElementsAreArray({"tutorial_24_lowenergymessageclosed_step_completed"}));
     EXPECT_THAT(Run("state"), HasSubstr("holds: none"));
     EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Message Popup")));
 }

@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace Vesperlock::Tests {
 
@@ -38,6 +41,18 @@ protected:
     }
     /// Returns what the commands print. One that fails ends the test with its reason.
     std::string Run(std::string_view script) { return Game().Run(script); }
+
+    /// The tutorial steps that analytics logged, in order.
+    std::vector<std::string> LoggedTutorialSteps() const {
+        std::vector<std::string> steps;
+        std::istringstream log(Data.Read("analytics.log"));
+        for (std::string line; std::getline(log, line);) {
+            if (const auto start = line.find("tutorial_"); start != std::string::npos) {
+                steps.push_back(line.substr(start));
+            }
+        }
+        return steps;
+    }
 
     /// Off, the game is played as by a player past the tutorials: none of them starts.
     bool WithTutorials = false;

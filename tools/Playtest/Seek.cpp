@@ -92,7 +92,9 @@ void Seek(Driver& game, const std::function<Engine::SceneObject&()>& find) {
             throw Engine::Error("{} {}", object.Path(), reach.Obstacle);
         }
     }
-    throw Engine::Error("{} could not be brought where it can be touched", find().Path());
+    Engine::SceneObject& object = find();
+    throw Engine::Error("{} could not be brought where it can be touched: it {}", object.Path(),
+                        Reach::Of(object).Obstacle);
 }
 
 void Seek(Driver& game, const HiddenObjectData& object) {

@@ -16,6 +16,7 @@
 #include "General/Presenters/UI/Dialogs/TimeoutDialogPresenter.h"
 #include "Playtest/Campaign/Answers.h"
 #include "Playtest/Campaign/Errands.h"
+#include "Playtest/Campaign/Guidance.h"
 #include "Playtest/Campaign/Moves.h"
 #include "Playtest/Driver.h"
 #include "Playtest/Players/Players.h"
@@ -105,7 +106,8 @@ void Campaign::Turn() {
     } else if (_report.Visits - _visitsAtProgress > MostVisitsWithoutNews) {
         throw Engine::Error("no quest has moved on in {} visits, the last for {}", MostVisitsWithoutNews, _lastPurpose);
     }
-    if (AnswerDialog(_game, _errand, _report)) {
+    // A tutorial's message comes before the dialog under it, and its arrows after.
+    if (FollowMessage(_game) || AnswerDialog(_game, _errand, _report) || FollowArrow(_game)) {
         return;
     }
     if (const Player* player = RunningPlayer()) {
@@ -121,7 +123,15 @@ void Campaign::Turn() {
     Engine::Log::Info("Campaign, {:.0f} s in: {} {} for {}", _game.Now() - _start,
                       ErrandNames.at(static_cast<size_t>(_errand->What)), _errand->Id, _errand->Purpose);
     _lastPurpose = _errand->Purpose;
-    Start(*_errand);
+    try {
+        Start(*_errand);
+    } catch (const Engine::Error&) {
+        // The game may open a dialog of its own on the way, a quest's news for one, which the next turn answers.
+        _game.Idle();
+        if (!DialogPresenter::HasAnyDialogOpened()) {
+            throw;
+        }
+    }
 }
 
 // A location can be lost, as a player may lose it: the time-out and the fail dialog then lead home, and the errand is

@@ -30,16 +30,6 @@ Engine::SceneObject& Require(Engine::SceneObject* object, std::string_view what)
     return *object;
 }
 
-Engine::SceneObject* FindButton(Engine::SceneObject& root, std::string_view name) {
-    Engine::SceneObject* found = nullptr;
-    root.Visit([&](Engine::SceneObject& object) {
-        if (found == nullptr && object.IsActive() && object.Name() == name && object.FindComponent<Engine::Button>()) {
-            found = &object;
-        }
-    });
-    return found;
-}
-
 EnergyItemData& Energy() {
     for (ItemData* item : AllRecords<ItemData>(ItemsCollection::Instance())) {
         if (auto* energy = dynamic_cast<EnergyItemData*>(item)) {
@@ -50,6 +40,16 @@ EnergyItemData& Energy() {
 }
 
 } // namespace
+
+Engine::SceneObject* FindButton(Engine::SceneObject& root, std::string_view name) {
+    Engine::SceneObject* found = nullptr;
+    root.Visit([&](Engine::SceneObject& object) {
+        if (found == nullptr && object.IsActive() && object.Name() == name && object.FindComponent<Engine::Button>()) {
+            found = &object;
+        }
+    });
+    return found;
+}
 
 void Press(Driver& game, const DialogPresenter& dialog, std::string_view button) {
     const std::string what = fmt::format("{} in {}", button, dialog.Owner().Path());

@@ -7,6 +7,10 @@ class QuestData;
 class LocationData;
 } // namespace Vesperlock::inline General::inline Data
 
+namespace Vesperlock::Engine {
+class SceneObject;
+}
+
 namespace Vesperlock::inline General::inline Presenters::inline UI::inline Dialogs {
 class DialogPresenter;
 }
@@ -20,6 +24,8 @@ struct CampaignReport;
 
 /// A button of an open dialog, by its object's name.
 void Press(Driver& game, const DialogPresenter& dialog, std::string_view button);
+/// The first active object of that name with a button, on or below `root`.
+Engine::SceneObject* FindButton(Engine::SceneObject& root, std::string_view name);
 /// Whether the dialog shows that button, and it takes a press.
 bool CanPress(const DialogPresenter& dialog, std::string_view button);
 /// A tutorial anchor or an object's path, brought where it can be touched first.
