@@ -83,9 +83,10 @@ void DrawList::SetColor(Color color, float glow) {
     _glow = glow;
 }
 
-void DrawList::SetMaterial(const Material* material, const ShaderParameters* parameters) {
+void DrawList::SetMaterial(const Material* material, const ShaderParameters* parameters, float shapeValue) {
     _material = material != nullptr && !material->IsIdle(parameters) ? material : nullptr;
     _parameters = _material != nullptr ? parameters : nullptr;
+    _shapeValue = _material != nullptr ? shapeValue : 0;
 }
 
 void DrawList::PushClip(const Rect& area) {
@@ -164,7 +165,8 @@ void DrawList::AddShape(const Texture* texture, std::span<const Vertex> vertices
         _shape.push_back({.Position = ToPixels(vertex.Position),
                           .Uv = vertex.Uv,
                           .Local = (vertex.Position - area.Min) / area.Size,
-                          .Tint = Premultiplied(vertex.Tint * _color, _glow)});
+                          .Tint = Premultiplied(vertex.Tint * _color, _glow),
+                          .ShapeValue = _shapeValue});
     }
     const auto parameters = _parameters != nullptr ? _parameters->All() : std::span<const ShaderParameter>();
     _batches.Add(StateFor(texture, bounds, isOpaque), parameters, bounds, _shape, indices);
