@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::array<uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr std::array<uint8_t, 4> White{255, 255, 255, 255};
-/// From this share of the target on, a cheaper way to fill a shape is worth a draw call of its own.
+/// From this share of the target on, an opaque shape is worth a draw call of its own without blending, and one without
+/// tint is drawn without it unless its batch needs it for others.
 constexpr float LargeShare = 0.1f;
 
 constexpr auto SlicedIndices = [] {
