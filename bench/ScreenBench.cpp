@@ -16,6 +16,8 @@ namespace {
 
 constexpr int Library = 903;
 constexpr int MysteryDarkness = 963;
+/// Frames of a step's measure: 50 s of game time, well before a timed location runs out and asks for more.
+constexpr int StepFrames = 3000;
 
 /// The real game at 1080x1920, brought to one of its screens by the playtest's commands.
 class Screen {
@@ -44,6 +46,14 @@ void InTheParlour(Playtest::Driver& game) {
     game.Run("enter Parlour");
 }
 
+void AtTheLinks(Playtest::Driver& game) {
+    game.Run("enter Observatory");
+}
+
+void InTheFight(Playtest::Driver& game) {
+    game.Run("enter GloomMoth");
+}
+
 void InTheDark(Playtest::Driver& game) {
     LocationsCollection::Instance().GetLocationById(Library).SetAnomaly(MysteryDarkness);
     game.Run("enter Library");
@@ -60,7 +70,7 @@ void Frame(benchmark::State& state, void (*bring)(Playtest::Driver&)) {
     state.counters["draws"] = graphics.Statistics().DrawCalls;
 }
 
-/// The step alone.
+/// The step alone, on the screen as it was brought up.
 void Step(benchmark::State& state, void (*bring)(Playtest::Driver&)) {
     Screen screen(bring);
     screen.Game().Step();
@@ -86,12 +96,18 @@ BENCHMARK(Start)->Name("Start/Loaded")->Unit(benchmark::kMillisecond)->UseRealTi
 
 #define SCREEN(name, bring)                                                                                            \
     BENCHMARK_CAPTURE(Frame, name, bring)->Name("Frame/" #name)->Unit(benchmark::kMillisecond)->UseRealTime();         \
-    BENCHMARK_CAPTURE(Step, name, bring)->Name("Step/" #name)->Unit(benchmark::kMillisecond)->UseRealTime()
+    BENCHMARK_CAPTURE(Step, name, bring)                                                                               \
+        ->Name("Step/" #name)                                                                                          \
+        ->Iterations(StepFrames)                                                                                       \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseRealTime()
 
 SCREEN(Map, OnTheMap);
 SCREEN(Dialog, InTheLocationDialog);
 SCREEN(Room, InTheParlour);
 SCREEN(Darkness, InTheDark);
+SCREEN(Links, AtTheLinks);
+SCREEN(Fight, InTheFight);
 
 } // namespace
 } // namespace Vesperlock::Bench

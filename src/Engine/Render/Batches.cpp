@@ -11,6 +11,12 @@ bool Overlaps(const Batch& batch, const Rect& bounds) {
            std::ranges::any_of(batch.Shapes, [&](const Rect& shape) { return shape.Overlaps(bounds); });
 }
 
+/// A tint costs less than a draw call of its own, so a batch is tinted if any of its shapes is.
+bool CanJoin(const BatchState& batch, BatchState shape) {
+    shape.IsTinted = batch.IsTinted;
+    return batch == shape;
+}
+
 Rect Union(const Rect& a, const Rect& b) {
     const Vector2 min = glm::min(a.Min, b.Min);
     return {.Min = min, .Size = glm::max(a.Max(), b.Max()) - min};
@@ -26,6 +32,7 @@ void Batches::Clear() {
 void Batches::Add(const BatchState& state, std::span<const ShaderParameter> parameters, const Rect& bounds,
                   std::span<const BatchVertex> vertices, std::span<const uint16_t> indices) {
     Batch& batch = Choose(state, parameters, bounds);
+    batch.State.IsTinted = batch.State.IsTinted || state.IsTinted;
     batch.Bounds = Union(batch.Bounds, bounds);
     batch.Shapes.push_back(bounds);
     for (const uint16_t index : indices) {
@@ -36,7 +43,7 @@ void Batches::Add(const BatchState& state, std::span<const ShaderParameter> para
 
 Batch& Batches::Choose(const BatchState& state, std::span<const ShaderParameter> parameters, const Rect& bounds) {
     for (Batch& batch : std::span(_batches.data(), _count) | std::views::reverse) {
-        if (batch.State == state && std::ranges::equal(batch.Parameters, parameters)) {
+        if (CanJoin(batch.State, state) && std::ranges::equal(batch.Parameters, parameters)) {
             return batch;
         }
         if (Overlaps(batch, bounds)) {

@@ -11,6 +11,7 @@ struct BatchVertex {
     Vector2 Uv;
     Vector2 Local;
     std::array<uint8_t, 4> Tint;
+    float ShapeValue = 0;
 };
 
 /// What triangles must share to be drawn with one call.

@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::array<uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr std::array<uint8_t, 4> White{255, 255, 255, 255};
-/// From this share of the target on, a cheaper way to fill a shape is worth a draw call of its own.
+/// From this share of the target on, an opaque shape is worth a draw call of its own without blending, and one without
+/// tint is drawn without it unless its batch needs it for others.
 constexpr float LargeShare = 0.1f;
 
 constexpr auto SlicedIndices = [] {
@@ -83,9 +84,10 @@ void DrawList::SetColor(Color color, float glow) {
     _glow = glow;
 }
 
-void DrawList::SetMaterial(const Material* material, const ShaderParameters* parameters) {
+void DrawList::SetMaterial(const Material* material, const ShaderParameters* parameters, float shapeValue) {
     _material = material != nullptr && !material->IsIdle(parameters) ? material : nullptr;
     _parameters = _material != nullptr ? parameters : nullptr;
+    _shapeValue = _material != nullptr ? shapeValue : 0;
 }
 
 void DrawList::PushClip(const Rect& area) {
@@ -164,7 +166,8 @@ void DrawList::AddShape(const Texture* texture, std::span<const Vertex> vertices
         _shape.push_back({.Position = ToPixels(vertex.Position),
                           .Uv = vertex.Uv,
                           .Local = (vertex.Position - area.Min) / area.Size,
-                          .Tint = Premultiplied(vertex.Tint * _color, _glow)});
+                          .Tint = Premultiplied(vertex.Tint * _color, _glow),
+                          .ShapeValue = _shapeValue});
     }
     const auto parameters = _parameters != nullptr ? _parameters->All() : std::span<const ShaderParameter>();
     _batches.Add(StateFor(texture, bounds, isOpaque), parameters, bounds, _shape, indices);

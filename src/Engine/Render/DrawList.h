@@ -27,8 +27,9 @@ public:
     void SetTransform(const glm::mat4& localToWorld);
     /// Multiplies the shapes' own colours. With `glow` 1 they add their light and hide nothing.
     void SetColor(Color color, float glow = 0);
-    /// Null for plain drawing. `parameters` are laid over the material's, and are read as shapes are added.
-    void SetMaterial(const Material* material, const ShaderParameters* parameters = nullptr);
+    /// Null for plain drawing. `parameters` are laid over the material's, and are read as shapes are added. The shader
+    /// gets `shapeValue` with each shape, so shapes that differ only in it can share a draw call.
+    void SetMaterial(const Material* material, const ShaderParameters* parameters = nullptr, float shapeValue = 0);
     /// Hides what lies outside the upright bounds of `area`, and outside the clips pushed before.
     void PushClip(const Rect& area);
     void PopClip();
@@ -69,6 +70,7 @@ private:
     float _glow = 0;
     const Material* _material = nullptr;
     const ShaderParameters* _parameters = nullptr;
+    float _shapeValue = 0;
     /// The first is the whole target.
     std::vector<Rect> _clips{Rect{}};
     std::vector<BatchVertex> _shape;

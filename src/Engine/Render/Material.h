@@ -20,6 +20,7 @@ enum class Blend {
 ///     in vec2 uv;
 ///     in vec4 tint;                 // premultiplied
 ///     in vec2 local;                // from 0 to 1 across what is drawn, y upward
+///     flat in float shapeValue;     // as the draw list was given it with the material
 ///     out vec4 result;              // premultiplied
 class Material final : public Asset {
 public:

@@ -14,15 +14,16 @@ namespace Vesperlock::Engine {
 namespace {
 
 constexpr const char* GlyphShader = R"(
-uniform float _Reach;   // of the distance field, in texels
-uniform float _Spread;  // how far beyond its edge the glyph is filled, in texels
+uniform float _Reach;  // of the distance field, in texels
 
+// The shape's value is how far beyond its edge the glyph is filled, in texels, so that all coats share a draw call.
 void main() {
+    float spread = shapeValue;
     vec2 texel = uv * vec2(textureSize(_MainTex, 0));
     float texelsPerPixel = length(vec4(dFdx(texel), dFdy(texel))) * 0.7071;
-    float depth = (texture(_MainTex, uv).a * 2.0 - 1.0) * _Reach + _Spread;
+    float depth = (texture(_MainTex, uv).a * 2.0 - 1.0) * _Reach + spread;
     // Tiny text keeps its blur within the field, or each glyph's quad would show as a faint box.
-    float blur = min(texelsPerPixel, 2.0 * (_Reach - _Spread));
+    float blur = min(texelsPerPixel, 2.0 * (_Reach - spread));
     result = tint * clamp(depth / blur + 0.5, 0.0, 1.0);
 }
 )";
@@ -34,7 +35,6 @@ struct Resources {
 
     GlyphAtlas Atlas;
     Material GlyphMaterial{GlyphShader};
-    ShaderParameters LayerParameters;
 };
 
 /// One coat of paint over all the glyphs. Lengths are in ems.
@@ -56,8 +56,7 @@ public:
 
     void PaintGlyphs(const Coat& coat) const {
         auto& resources = RunState<Resources>();
-        resources.LayerParameters.Set("_Spread", coat.Spread * DistanceField::TexelsPerEm);
-        _list.SetMaterial(&resources.GlyphMaterial, &resources.LayerParameters);
+        _list.SetMaterial(&resources.GlyphMaterial, nullptr, coat.Spread * DistanceField::TexelsPerEm);
         // The part of the field's margin that this coat leaves clear is not worth shading.
         const float pixel = 1 / (_em * _list.PixelsPerUnit());
         const float unused = std::max(ReachInEms - coat.Spread - pixel, 0.0f);

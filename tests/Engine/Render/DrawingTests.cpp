@@ -103,6 +103,28 @@ TEST_F(Drawing, ShapesShareADrawCallUnlessSomethingLiesBetweenThem) {
     EXPECT_EQ(calls(0), 2);
     EXPECT_EQ(calls(0.3f), 3);
     EXPECT_EQ(calls(5), 1);
+
+    // One that fills the screen needs no tint, and shares the call of those that do.
+    const Picture picture = Show(R"(
+- {name: Large, scale: 5, SpriteRenderer: {sprite: quarters/sprite}}
+- {name: Tinted, position: [0.3, 0.3], SpriteRenderer: {sprite: quarters/sprite, color: '#808080'}})");
+    EXPECT_THAT(picture.At(25, 25), IsColor("#0000ff"));
+    EXPECT_THAT(picture.At(75, 85), IsColor("#800000"));
+    EXPECT_EQ(Graphics().Statistics().DrawCalls, 1);
+}
+
+TEST_F(Drawing, ShapesThatDifferOnlyInTheirShapeValueShareADrawCall) {
+    const Material red("void main() { result = vec4(shapeValue, 0.0, 0.0, 1.0); }");
+    NewObject().AddComponent<Custom>().Paint = [&](DrawList& list) {
+        list.SetMaterial(&red, nullptr, 1);
+        list.AddQuad(nullptr, {.Min = {-0.5f, -0.5f}, .Size = {0.5f, 1}}, {});
+        list.SetMaterial(&red, nullptr, 0.5f);
+        list.AddQuad(nullptr, {.Min = {-0.25f, -0.5f}, .Size = {0.75f, 1}}, {});
+    };
+    const Picture picture = Draw();
+    EXPECT_THAT(picture.At(10, 50), IsColor("#ff0000"));
+    EXPECT_THAT(picture.At(40, 50), IsColor("#800000"));
+    EXPECT_EQ(Graphics().Statistics().DrawCalls, 1);
 }
 
 TEST_F(Drawing, ALargeOpaqueSpriteStillFadesAndGlowAddsLight) {

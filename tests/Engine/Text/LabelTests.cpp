@@ -89,6 +89,8 @@ TEST_F(LabelTest, ColourIsForTheLettersWhileAlphaFadesEverything) {
     EXPECT_LT(tagged.Max.x, dot.Min.x);
     EXPECT_NEAR(Ink(picture, "#0000ff").Min.y, letter.Min.y - 6, 1);
     EXPECT_NEAR(Ink(picture, "#00ffff").Min.y, letter.Min.y - 18, 1);
+    // Shadow, outline and letters in one, and the picture.
+    EXPECT_EQ(Graphics().Statistics().DrawCalls, 2);
 
     label.SetAlpha(0.5f);
     const Picture faded = Draw();

@@ -92,6 +92,7 @@ Painter::Painter()
     DeclareAttribute(1, 2, GL_FLOAT, offsetof(BatchVertex, Uv));
     DeclareAttribute(2, 2, GL_FLOAT, offsetof(BatchVertex, Local));
     DeclareAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Tint));
+    DeclareAttribute(4, 1, GL_FLOAT, offsetof(BatchVertex, ShapeValue));
 }
 
 Painter::~Painter() {

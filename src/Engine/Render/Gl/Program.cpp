@@ -13,13 +13,16 @@ layout(location = 0) in vec2 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec2 vertexLocal;
 layout(location = 3) in vec4 vertexTint;
+layout(location = 4) in float vertexShapeValue;
 out vec2 uv;
 out vec2 local;
 out vec4 tint;
+flat out float shapeValue;
 void main() {
     uv = vertexUv;
     local = vertexLocal;
     tint = vertexTint;
+    shapeValue = vertexShapeValue;
     gl_Position = vec4(vertexPosition * _Projection.xy + _Projection.zw, 0.0, 1.0);
 }
 )";
@@ -32,6 +35,7 @@ uniform vec2 _TargetSize;
 in vec2 uv;
 in vec2 local;
 in vec4 tint;
+flat in float shapeValue;
 out vec4 result;
 #line 1
 )";
