@@ -174,6 +174,18 @@ TEST_F(NewSeriesTutorialTest, ARoomIsUntimedUpToItsProgressAndTimedFromTheNextOn
     }
 }
 
+TEST_F(NewSeriesTutorialTest, TheCombineArrowWaitsForALampThatCanBeCombined) {
+    // Only the town's tutorials.
+    for (const char* file : {"first-launch", "parlour", "library"}) {
+        Content.Write(fmt::format("prefabs/tutorials/{}.yaml", file), "name: Tutorials\n");
+    }
+    Run("idle");
+    // Taken on with none of the lamp's parts held, as after it was combined once already.
+    QuestsCollection::Instance().Require(FirstLightId).SetState(QuestState::Accepted);
+    Run("idle\n tap CollectionsButton\n idle\n wait 1\n back\n idle");
+    EXPECT_THAT(LoggedTutorialSteps(), testing::IsEmpty());
+}
+
 TEST_F(NewSeriesTutorialTest, OnlyTheFirstLaunchOpensInTheParlour) {
     EXPECT_THAT(Run("idle\n state"), HasSubstr("location: Parlour (902)"));
     Game().Restart();

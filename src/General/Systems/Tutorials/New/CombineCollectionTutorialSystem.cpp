@@ -1,6 +1,7 @@
 #include "General/Systems/Tutorials/New/CombineCollectionTutorialSystem.h"
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/World.h"
 #include "General/Signals/EconomySignals.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
 #include "General/Systems/Tutorials/TutorialGuidance.h"
@@ -16,9 +17,14 @@ constexpr std::string_view CombinePath =
 
 Routine CombineCollectionTutorialSystem::Instructions() {
     TutorialGuidance guidance;
-    co_await WaitForSignal<ShowCollectionsDialogSignal>();
-    co_await Seconds(0.5f);
-    Engine::SceneObject& arrow = ArrowOf(FindSceneObject(CombinePath));
+    // A player who closes the collections before the button has shown is pointed at it the next time.
+    Engine::SceneObject* button = nullptr;
+    while (button == nullptr) {
+        co_await WaitForSignal<ShowCollectionsDialogSignal>();
+        co_await Seconds(0.5f);
+        button = Engine::World::Current().Find(CombinePath);
+    }
+    Engine::SceneObject& arrow = ArrowOf(*button);
     guidance.ShowArrow(arrow);
     co_await WaitForSignal<CombineCollectionSignal>();
     ReportStep("23_CollectionCombined", 23);
