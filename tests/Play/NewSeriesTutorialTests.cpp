@@ -1,4 +1,6 @@
 #include "General/Config/GeneralConfig.h"
+#include "General/Data/BuildingData.h"
+#include "General/Data/Collections/BuildingsCollection.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
 #include "General/Data/GameSessionData.h"
@@ -17,6 +19,7 @@ using testing::HasSubstr;
 constexpr int SpareKeyId = 601;
 constexpr int LampOilId = 603;
 constexpr int FirstLightId = 604;
+constexpr int LibraryId = 802;
 
 /// A new player's first session, played by touches from the first launch, with the tutorials leading the way.
 class NewSeriesTutorialTest : public PlayTest {
@@ -184,6 +187,16 @@ TEST_F(NewSeriesTutorialTest, TheCombineArrowWaitsForALampThatCanBeCombined) {
     QuestsCollection::Instance().Require(FirstLightId).SetState(QuestState::Accepted);
     Run("idle\n tap CollectionsButton\n idle\n wait 1\n back\n idle");
     EXPECT_THAT(LoggedTutorialSteps(), testing::IsEmpty());
+}
+
+TEST_F(NewSeriesTutorialTest, TheLibraryTutorialEndsQuietlyWhenTheLibraryWasRepairedWhileGrannySpoke) {
+    for (const char* file : {"first-launch", "parlour", "library"}) {
+        Content.Write(fmt::format("prefabs/tutorials/{}.yaml", file), "name: Tutorials\n");
+    }
+    Run("idle\n give LibraryKey 1\n idle");
+    BuildingsCollection::Instance().Require(LibraryId).SetState(BuildingState::Normal);
+    Run("tap \"Monologue Dialog/Dialog/Body/Continue\"\n wait 2\n idle");
+    EXPECT_THAT(LoggedTutorialSteps(), ElementsAreArray({"tutorial_08_messageclosed_step_completed"}));
 }
 
 TEST_F(NewSeriesTutorialTest, OnlyTheFirstLaunchOpensInTheParlour) {

@@ -59,6 +59,10 @@ Routine RepairLibraryTutorialSystem::Instructions() {
     co_await WaitForFreeScreen();
 
     ReportStep("08_MessageClosed", 8);
+    // The library may have been repaired meanwhile, by the hint of the quest that needs it.
+    if (BuildingsCollection::Instance().Require(_buildingId).State() != BuildingState::Destroyed) {
+        co_return;
+    }
     const Vector3 library = FindSceneObject(LibraryPath).Transform().Position();
     SignalsManager::Instance().Send(MoveSceneCameraSignal{.Position = Vector2(library), .ToPosition = true});
     guidance.ShowArrow(*_libraryArrow);
