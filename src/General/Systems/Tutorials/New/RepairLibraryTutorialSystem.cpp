@@ -46,8 +46,9 @@ void RepairLibraryTutorialSystem::OnItemStateChanged(const ItemStateChangedSigna
         return;
     }
     const bool isDestroyed = BuildingsCollection::Instance().Require(_buildingId).State() == BuildingState::Destroyed;
-    if (isDestroyed && ItemsCollection::Instance().Require(_itemId).Count() > 0) {
-        StartRoutine(Instructions());
+    // The key's count changes more than once on its way in; Granny tells of the library once.
+    if (isDestroyed && ItemsCollection::Instance().Require(_itemId).Count() > 0 && !_run.IsRunning()) {
+        _run = StartRoutine(Instructions());
     }
 }
 

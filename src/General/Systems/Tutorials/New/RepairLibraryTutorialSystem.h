@@ -26,6 +26,7 @@ private:
     int _actorId = 0;
     std::string _message00Term;
     Engine::Handle<Engine::SceneObject> _libraryArrow;
+    Engine::RoutineHandle _run;
 };
 
 } // namespace Vesperlock::inline General::inline Systems::inline Tutorials::New
