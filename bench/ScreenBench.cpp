@@ -4,6 +4,10 @@
 #include "General/Data/LocationData.h"
 #include "Playtest/Driver.h"
 #include "Playtest/GameWatch.h"
+#include "Playtest/Hand.h"
+#include "Playtest/Players/GemMillSight.h"
+#include "Playtest/Targets.h"
+#include "Support/PastTutorials.h"
 #include "Support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -18,12 +22,20 @@ constexpr int Library = 903;
 constexpr int MysteryDarkness = 963;
 /// Frames of a step's measure: 50 s of game time, well before a timed location runs out and asks for more.
 constexpr int StepFrames = 3000;
+/// About as long as a swap's breaks and falls take.
+constexpr int CascadeFrames = 60;
+
+std::string CellName(Vector2Int cell) {
+    return fmt::format("Cell/Row:{:02}/Column:{:02}", cell.y, cell.x);
+}
 
 /// The real game at 1080x1920, brought to one of its screens by the playtest's commands.
 class Screen {
 public:
     explicit Screen(const std::function<void(Playtest::Driver&)>& bring) {
-        _game.emplace(Playtest::Options{.DataFolder = _data.Path(), .Time = 1'800'000'000});
+        Tests::SkipTutorials(_content);
+        _game.emplace(
+            Playtest::Options{.DataFolder = _data.Path(), .ContentFolder = _content.Path(), .Time = 1'800'000'000});
         _game->Run("idle");
         bring(*_game);
         _game->Graphics().DrawOffscreen();
@@ -32,6 +44,7 @@ public:
     Playtest::Driver& Game() { return *_game; }
 
 private:
+    Tests::TemporaryFolder _content;
     Tests::TemporaryFolder _data;
     std::optional<Playtest::Driver> _game;
 };
@@ -69,6 +82,35 @@ void Frame(benchmark::State& state, void (*bring)(Playtest::Driver&)) {
     }
     state.counters["draws"] = graphics.Statistics().DrawCalls;
 }
+
+void AtTheGemMill(Playtest::Driver& game) {
+    game.Run("enter GemMill");
+}
+
+/// Frames of the gem mill while gems break and fall: a swap is made, out of the measure, whenever the board has
+/// stood still for a moment.
+void Cascade(benchmark::State& state) {
+    Screen screen(AtTheGemMill);
+    Playtest::Driver& game = screen.Game();
+    Engine::GraphicsContext& graphics = game.Graphics();
+    int still = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        if (++still > CascadeFrames) {
+            state.PauseTiming();
+            if (const auto move = Playtest::GemMillSight::ChooseMove(game.Random())) {
+                Playtest::Hand(game).Drag(Playtest::Targets::TouchPoint(CellName(move->From)),
+                                          Playtest::Targets::Place(CellName(move->To)));
+            }
+            still = 0;
+            state.ResumeTiming();
+        }
+        game.Step();
+        graphics.DrawOffscreen();
+    }
+    state.counters["draws"] = graphics.Statistics().DrawCalls;
+}
+
+BENCHMARK(Cascade)->Name("Frame/Match3")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The step alone, on the screen as it was brought up.
 void Step(benchmark::State& state, void (*bring)(Playtest::Driver&)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Playtest/Driver.h"
+#include "Support/PastTutorials.h"
 #include "Support/TemporaryFolder.h"
 
 #include <fmt/format.h>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace Vesperlock::Tests {
-
-/// Lays content over the shipped content in which no tutorial starts, as for a player past them.
-inline void SkipTutorials(const TemporaryFolder& content) {
-    for (const char* file : {"first-launch", "town", "parlour", "library"}) {
-        content.Write(fmt::format("prefabs/tutorials/{}.yaml", file), "name: Tutorials\n");
-    }
-}
 
 /// The whole game under the playtest driver, with a data folder of its own. It starts on first use, so a test can
 /// first lay content over the shipped content, put a save in place or change the settings.
