@@ -13,6 +13,8 @@
 #include "Links/Data/Collections/LinksObjectsCollection.h"
 #include "Links/Signals/LinksSignals.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -24,6 +26,16 @@ constexpr float ArrowAngle = -60;
 constexpr std::string_view ArrowsPath = "Tutorial Arrows";
 constexpr std::string_view ArrowName = "Two Sided Arrow";
 constexpr std::string_view SpotName = "Input Restriction Collider";
+
+/// The view of a cell, found by the name it gives itself, row first.
+Engine::SceneObject& CellView(Vector2Int cell) {
+    return General::FindSceneObject(fmt::format("Cell/Row:{0:02}/Column:{1:02}", cell.y, cell.x));
+}
+
+bool CanBeLifted(Vector2Int cell) {
+    const LinksObjectData* tile = LinksObjectsCollection::Instance().GetObjectByGridPosition(cell);
+    return tile != nullptr && tile->IsDraggable();
+}
 
 /// Where a cell's tile lies: at its first child.
 Vector3 TilePlaceOf(const Engine::SceneObject& cell) {
@@ -74,12 +86,13 @@ Routine LinksBasicsTutorialSystem::Instructions() {
     General::TutorialGuidance guidance;
     co_await Seconds(StartDelay);
     // A dialog opened meanwhile, such as the pause, keeps its buttons: the spots below would let no touch reach them.
-    while (GameSessionData::Current().Paused()) {
+    // A tile being dragged is let go first, since the message holds the game as it comes, and the drop would be lost.
+    while (GameSessionData::Current().Paused() || IsAnyTileLifted()) {
         co_await NextFrame();
     }
 
-    Engine::SceneObject& alpha = General::FindSceneObject(AlphaCellName);
-    Engine::SceneObject& beta = General::FindSceneObject(BetaCellName);
+    Engine::SceneObject& alpha = CellView(AlphaCell);
+    Engine::SceneObject& beta = CellView(BetaCell);
     const Vector3 alphaPlace = TilePlaceOf(alpha);
     const Vector3 betaPlace = TilePlaceOf(beta);
     Engine::SceneObject& arrow = General::ArrowOf(General::FindSceneObject(ArrowsPath), ArrowName);
@@ -97,10 +110,9 @@ Routine LinksBasicsTutorialSystem::Instructions() {
                                .ShowContinueButton = false,
                                .LockInput = false});
 
-    // A field that the player solved before the spots opened is pinned by its finale: nothing is left to lift.
+    // Once neither tile can be lifted, pinned by the lens or by the finale of a field solved early, the run gives way.
     WaitForSignal<LinksBeginDragObjectSignal> lifted;
-    WaitForSignal<LocationSolvedSignal> solved;
-    while (lifted.IsWaiting() && solved.IsWaiting()) {
+    while (lifted.IsWaiting() && (CanBeLifted(AlphaCell) || CanBeLifted(BetaCell))) {
         co_await NextFrame();
     }
     if (!lifted.IsWaiting()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "General/Systems/System.h"
 
 #include <string>
@@ -16,9 +17,9 @@ class LinksBasicsTutorialSystem final : public System {
 public:
     static void Describe(Engine::Schema<LinksBasicsTutorialSystem>& schema);
 
-    /// The cells whose tiles the arrow joins, as the cell views name themselves: column 1 of row 0, column 0 of row 1.
-    static constexpr std::string_view AlphaCellName = "Cell/Row:00/Column:01";
-    static constexpr std::string_view BetaCellName = "Cell/Row:01/Column:00";
+    /// The cells whose tiles the arrow joins: column 1 of row 0, and column 0 of row 1.
+    static constexpr Vector2Int AlphaCell{1, 0};
+    static constexpr Vector2Int BetaCell{0, 1};
 
 private:
     void OnEnable() override;
