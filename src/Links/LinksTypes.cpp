@@ -11,13 +11,14 @@
 #include "Links/Systems/LinksCheckSystem.h"
 #include "Links/Systems/LinksLensBoosterSystem.h"
 #include "Links/Systems/LinksLoadPresetSystem.h"
+#include "Links/Systems/Tutorials/LinksBasicsTutorialSystem.h"
 
 namespace Vesperlock::Links {
 
 void AddLinksTypes(Engine::TypeRegistry& types) {
     types.Add<LinksLevelPreset, LinksConfig>();
     types.Add<LinksCellsCollection, LinksObjectsCollection>();
-    types.Add<LinksLoadPresetSystem, LinksCheckSystem, LinksLensBoosterSystem>();
+    types.Add<LinksLoadPresetSystem, LinksCheckSystem, LinksLensBoosterSystem, LinksBasicsTutorialSystem>();
     types.Add<LinksScenePresenter, LinksCellPresenter, LinksCellsCache, LinksObjectPresenter, LinksObjectsCache>();
 }
 

@@ -297,6 +297,24 @@ TEST_F(ContentCheckTest, FindsLinksFieldsTooLargeForTheScreenOrWithTilesTooSmall
                            "found 89"));
 }
 
+TEST_F(ContentCheckTest, FindsAFirstLinksLevelWithoutTheTilesThatItsTutorialJoins) {
+    // Column 1 of row 0 is on the field, column 0 of row 1 is not.
+    Content.Write("levels/links/specimen.yaml", "Narrow: !LinksLevelPreset\n  field: [\"......  ......\"]\n");
+    Content.Write("scenes/specimen.yaml", R"(
+- name: Rules
+  LinksLoadPresetSystem: {presets: [levels/links/specimen#Narrow, levels/links/spare#Spare]}
+- name: Tutorial
+  LinksBasicsTutorialSystem: {locationId: 907, message00Term: Tutorial.Links.Message00, titleTerm: Tutorial.Links.Title}
+)");
+    std::vector<std::string> found;
+    for (const Engine::Fault& fault : ContentCheck::FindFaults()) {
+        found.push_back(fault.ToString());
+    }
+    EXPECT_THAT(found, testing::Contains("levels/links/specimen.yaml:1: expected a tile at (0, 1) for the tutorial in "
+                                         "scenes/specimen.yaml, found none"));
+    EXPECT_THAT(found, testing::Not(testing::Contains(testing::HasSubstr("a tile at (1, 0)"))));
+}
+
 TEST_F(ContentCheckTest, FindsLinksLevelsAndPresetListsThatCannotBeLoaded) {
     Write("levels/links/specimen.yaml", R"(
 Short: !LinksLevelPreset

@@ -41,7 +41,7 @@ TEST_F(CampaignTest, PlaysANewGameToTheEndByTouchesAndGoesOnAfterARestart) {
              "tutorial_12_locationdialogshown_step_completed", "tutorial_13_fistactormessageclosed_step_completed",
              "tutorial_14_secondactormessageclosed_step_completed", "tutorial_23_collectioncombined_step_completed",
              "tutorial_36_avatarmessageclosed_step_completed", "tutorial_24_lowenergymessageclosed_step_completed",
-             "tutorial_25_inventorydialogshown_step_completed"}));
+             "tutorial_25_inventorydialogshown_step_completed", "tutorial_37_linkscellsswapped_step_completed"}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Links/Presenters/LinksObjectPresenter.h"
 #include "Links/Presenters/LinksScenePresenter.h"
 #include "Links/Systems/LinksLoadPresetSystem.h"
+#include "Links/Systems/Tutorials/LinksBasicsTutorialSystem.h"
 
 #include <array>
 
@@ -154,6 +155,25 @@ void CheckFieldsFit(const LoadedContent& content, Report& report) {
     }
 }
 
+/// The first play's tutorial joins two tiles of the level that progress 0 loads, which must both be on the field.
+void CheckTutorialTiles(const LoadedContent& content, Report& report) {
+    using Links::LinksBasicsTutorialSystem;
+    for (const auto& tutorial : content.Components<LinksBasicsTutorialSystem>()) {
+        for (const auto& load : content.Components<Links::LinksLoadPresetSystem>(tutorial.Source.File)) {
+            if (load.Component->Presets().empty()) {
+                continue;
+            }
+            const LinksLevelPreset& first = *load.Component->Presets().front();
+            for (const Vector2Int cell : {LinksBasicsTutorialSystem::AlphaCell, LinksBasicsTutorialSystem::BetaCell}) {
+                if (!first.Field().Contains(cell) || !first.Field().At(cell).Enabled) {
+                    report.Add(first.Source(), "expected a tile at ({}, {}) for the tutorial in {}, found none", cell.x,
+                               cell.y, tutorial.Source.File);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 void CheckLinksLevels(const LoadedContent& content, Report& report) {
@@ -161,6 +181,7 @@ void CheckLinksLevels(const LoadedContent& content, Report& report) {
         CheckSolved(*preset, report);
     }
     CheckFieldsFit(content, report);
+    CheckTutorialTiles(content, report);
     const auto configs = content.Assets<Links::LinksConfig>();
     for (const auto& load : content.Components<Links::LinksLoadPresetSystem>()) {
         const int count = static_cast<int>(load.Component->Presets().size());

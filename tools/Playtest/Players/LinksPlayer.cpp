@@ -1,4 +1,5 @@
 #include "Engine/Core/Error.h"
+#include "Engine/Input/Gestures.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "Links/Data/Collections/LinksCellsCollection.h"
 #include "Links/Data/Collections/LinksObjectsCollection.h"
@@ -28,7 +29,12 @@ std::string AnchorOf(Vector2Int cell) {
     return fmt::format("Links.Cell#{}:{}", cell.x, cell.y);
 }
 
-/// A tile that stands away from home, and its home: top row first, as a player reads the field.
+/// Whether a finger on the cell reaches its tile, which a tutorial may keep from it.
+bool CanLiftFrom(Vector2Int cell) {
+    return !Engine::Gestures::Current().BelongsToInterface(Targets::Place(AnchorOf(cell)));
+}
+
+/// A tile that stands away from home and can be lifted, and its home: top row first, as a player reads the field.
 std::optional<std::pair<Vector2Int, Vector2Int>> NextMove() {
     std::vector<LinksCellData*> cells;
     LinksCellsCollection::Instance().GetCells(cells);
@@ -45,7 +51,7 @@ std::optional<std::pair<Vector2Int, Vector2Int>> NextMove() {
             continue;
         }
         const auto owner = std::ranges::find(tiles, home->Colors, &LinksObjectData::Colors);
-        if (owner != tiles.end() && (*owner)->IsDraggable()) {
+        if (owner != tiles.end() && (*owner)->IsDraggable() && CanLiftFrom((*owner)->GridPosition())) {
             return std::pair((*owner)->GridPosition(), home->GridPosition);
         }
     }

@@ -36,6 +36,9 @@ public:
 
     void ShowArrow(Engine::SceneObject& arrow);
     void HideArrow(Engine::SceneObject& arrow);
+    /// A spot where touches pass while any is open: an object with an `InputRestrictionColliderPresenter`.
+    void OpenSpot(Engine::SceneObject& spot) { ShowArrow(spot); }
+    void CloseSpot(Engine::SceneObject& spot) { HideArrow(spot); }
 
     void SwitchOff(Engine::Collider& collider);
     void SwitchOn(Engine::Collider& collider);

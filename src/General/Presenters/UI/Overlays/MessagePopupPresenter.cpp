@@ -1,6 +1,7 @@
 #include "General/Presenters/UI/Overlays/MessagePopupPresenter.h"
 
 #include "Engine/Content/Schema.h"
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Text/Label.h"
@@ -10,6 +11,8 @@
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
+
+#include <algorithm>
 
 namespace Vesperlock::inline General::inline Presenters::inline UI {
 namespace {
@@ -21,6 +24,10 @@ void HoldSession(int hash) {
     session.Lock(hash);
     session.LockInput(hash);
     session.Pause(hash);
+}
+
+float ClampWithin(float value, float low, float high) {
+    return low <= high ? std::clamp(value, low, high) : (low + high) / 2;
 }
 
 } // namespace
@@ -61,9 +68,10 @@ void MessagePopupPresenter::OnShowMessagePopup(const ShowMessagePopupSignal& sig
     _continueButton->SetActive(signal.ShowContinueButton);
     _canvas.SetOn(true);
     _canvas.Group().SetAlpha(0);
-    _popupTransform->SetAnchoredPosition({0, -SlideDistance});
+    const Vector2 rest = RestingPosition();
+    _popupTransform->SetAnchoredPosition(rest - Vector2(0, SlideDistance));
     Tweens::Sequence(this)
-        .Append(Tweens::AnchoredMove(*_popupTransform, {0, 0}, _animationDuration))
+        .Append(Tweens::AnchoredMove(*_popupTransform, rest, _animationDuration))
         .Join(Tweens::Fade(_canvas.Group(), 1, _animationDuration))
         .OnComplete(this, [this] {
             GameSessionData::Current().Unlock(Hash());
@@ -71,10 +79,21 @@ void MessagePopupPresenter::OnShowMessagePopup(const ShowMessagePopupSignal& sig
         });
 }
 
+Vector2 MessagePopupPresenter::RestingPosition() const {
+    const Engine::Rect room = Engine::RectTransform::Of(*_popupTransform->Owner().Parent()).Rect();
+    const Engine::Rect own = _popupTransform->Rect();
+    // Where the pivot alone would put the popup's corners, with the popup at its anchors.
+    const Vector2 origin = Vector2(_popupTransform->LocalPosition()) - _popupTransform->AnchoredPosition();
+    const Vector2 low = room.Min - (origin + own.Min);
+    const Vector2 high = room.Max() - (origin + own.Max());
+    return {ClampWithin(0, low.x, high.x), ClampWithin(0, low.y, high.y)};
+}
+
 void MessagePopupPresenter::OnHideMessagePopup() {
     HoldSession(Hash());
     Tweens::Sequence(this)
-        .Append(Tweens::AnchoredMove(*_popupTransform, {0, SlideDistance}, _animationDuration))
+        .Append(
+            Tweens::AnchoredMove(*_popupTransform, RestingPosition() + Vector2(0, SlideDistance), _animationDuration))
         .Join(Tweens::Fade(_canvas.Group(), 0, _animationDuration))
         .OnComplete(this, [this] {
             GameSessionData& session = GameSessionData::Current();

@@ -27,6 +27,8 @@ private:
     void OnGameLoaded();
     void OnShowMessagePopup(const ShowMessagePopupSignal& signal);
     void OnHideMessagePopup();
+    /// The anchored position nearest its anchors at which the popup lies wholly on the screen, whatever its pivot.
+    Vector2 RestingPosition() const;
 
     Engine::Handle<Engine::RectTransform> _popupTransform;
     float _animationDuration = 0.2f;
