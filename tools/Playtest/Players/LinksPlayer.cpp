@@ -1,6 +1,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Input/Gestures.h"
 #include "General/Data/Collections/LocationsCollection.h"
+#include "General/Data/GameSessionData.h"
 #include "Links/Data/Collections/LinksCellsCollection.h"
 #include "Links/Data/Collections/LinksObjectsCollection.h"
 #include "Playtest/Driver.h"
@@ -58,16 +59,41 @@ std::optional<std::pair<Vector2Int, Vector2Int>> NextMove() {
     return std::nullopt;
 }
 
+/// While a tutorial lets only some cells be touched, the swap that it asks for: one of them onto the next.
+std::optional<std::pair<Vector2Int, Vector2Int>> GuidedMove() {
+    if (GameSessionData::Current().InputRestrictionColliders().empty()) {
+        return std::nullopt;
+    }
+    std::vector<LinksObjectData*> tiles;
+    LinksObjectsCollection::Instance().GetObjects(tiles);
+    std::vector<Vector2Int> open;
+    for (const LinksObjectData* tile : tiles) {
+        if (tile->IsDraggable() && CanLiftFrom(tile->GridPosition())) {
+            open.push_back(tile->GridPosition());
+        }
+    }
+    if (open.size() < 2) {
+        return std::nullopt;
+    }
+    return std::pair(open[0], open[1]);
+}
+
 std::string Play(Driver& game) {
     const LocationData& location = LocationsCollection::Instance().RequireActiveLocation();
     const int progress = location.Progress();
     int moves = 0;
-    // Each drag takes one tile home for good, so the field runs out of moves.
-    while (const auto move = NextMove()) {
+    // Each drag but a tutorial's takes one tile home for good, so the field runs out of moves.
+    for (auto move = GuidedMove(); move || (move = NextMove()); move = GuidedMove()) {
         const auto [from, to] = *move;
         const LinksObjectData* dragged = LinksObjectsCollection::Instance().GetObjectByGridPosition(from);
+        const bool wasGuided = !GameSessionData::Current().InputRestrictionColliders().empty();
         Hand(game).Drag(Targets::Place(AnchorOf(from)), Targets::Place(AnchorOf(to)));
         game.Idle();
+        // A tutorial that shows itself while the tile is held may take the drop; the player tries again.
+        const bool isGuided = !GameSessionData::Current().InputRestrictionColliders().empty();
+        if (dragged->GridPosition() != to && isGuided && !wasGuided) {
+            continue;
+        }
         if (dragged->GridPosition() != to) {
             throw Engine::Error("the tile on {} stayed away from {} when dragged there", AnchorOf(from), AnchorOf(to));
         }
