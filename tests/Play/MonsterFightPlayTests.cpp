@@ -320,17 +320,21 @@ TEST_F(MonsterFightPlayTest, EachLevelOfTheFightAddsAShuffle) {
     }
 }
 
-/// The card that the tutorial's arrow points at, a unit below it; null while the arrow is off.
+/// The card on which the tutorial's arrow stands, as the player sees it; null while the arrow is off or stands on none.
 MonsterFightCardPresenter* CardUnderArrow() {
     const Engine::SceneObject* arrow = Engine::World::Current().Find("Cards Arrow");
     if (arrow == nullptr || !arrow->IsActive()) {
         return nullptr;
     }
-    const Vector3 tip = arrow->Transform().Position() - Vector3(0, 1, 0);
-    const std::vector<MonsterFightCardPresenter*> views = CardViews();
-    return *std::ranges::min_element(views, {}, [&](const MonsterFightCardPresenter* view) {
-        return glm::distance(view->Transform().Position(), tip);
-    });
+    const float scale = Engine::World::Current().Find("Field/Cards")->Transform().LocalScale().x;
+    for (MonsterFightCardPresenter* view : CardViews()) {
+        const Vector2 offset =
+            glm::abs(Vector2(arrow->Find("Tip")->Transform().Position() - view->Transform().Position()));
+        if (glm::all(glm::lessThan(offset, view->Data()->Size * scale * 0.5F))) {
+            return view;
+        }
+    }
+    return nullptr;
 }
 
 /// The moth's first fight with its tutorial, and none of the others.
@@ -386,6 +390,23 @@ TEST_F(MonsterFightTutorialTest, TheFirstFightIsLedThroughThreeBladesAndThenWon)
     EXPECT_GT(MonsterFightSessionData::Current().MonsterHealth(), 0);
     EXPECT_THAT(Run("play"), HasSubstr("won GloomMoth"));
     EXPECT_THAT(Run("idle\n tap Continue\n idle\n state"), HasSubstr("location: Map (901)"));
+}
+
+TEST_F(MonsterFightTutorialTest, WithNoBladeToShowTheLessonGoesOnWithoutItsArrow) {
+    Content.Write("levels/fights/gloom-moth.yaml",
+                  "GloomMoth: !MonsterFightFieldPresetData {monsterHealth: 8, playerHealth: 6, "
+                  "field: [[0, 0], [0, 0], [0, 0]], cardTypes: [{typeData: monster-fight/cards#Potion, count: 6}]}");
+    SetUpFight(Game(), GloomMoth);
+    Kick(Game(), GloomMoth);
+    for (int card = 0; card < 3; ++card) {
+        CloseMessage();
+        if (card == 1) {
+            CloseMessage();
+        }
+        EXPECT_EQ(Engine::World::Current().Find("Cards Arrow"), nullptr) << "an arrow shows";
+        ASSERT_NO_FATAL_FAILURE(TapCard(Game(), *ClosedCardViews().front()));
+    }
+    EXPECT_EQ(LoggedTutorialSteps(), FightSteps);
 }
 
 TEST_F(MonsterFightTutorialTest, AFightAtProgressOneHasNoLesson) {

@@ -44,14 +44,14 @@ bool FollowArrow(Driver& game) {
     return false;
 }
 
-// A fight tutorial's arrow stands on its own a unit above the card it points at, so the card nearest below it is meant.
+// A fight tutorial's arrow is no child of the card it points at: its tip reaches into the card.
 bool FollowCardArrow(Driver& game) {
-    for (Engine::SceneObject* picture : Engine::World::Current().FindAll("Cards Arrow/Picture")) {
+    for (Engine::SceneObject* picture : Engine::World::Current().FindAll("Cards Arrow/Tip/Picture")) {
         const auto sight = Sight::Of(*picture);
         if (!sight || !sight->OnScreen) {
             continue;
         }
-        const Vector3 tip = picture->Parent()->Transform().Position() - Vector3(0, 1, 0);
+        const Vector3 tip = picture->Parent()->Transform().Position();
         Engine::SceneObject* nearest = nullptr;
         float nearestDistance = 0;
         for (auto* card : Engine::World::Current().FindComponents<MonsterFight::MonsterFightCardPresenter>()) {
