@@ -12,6 +12,7 @@
 #include "MonsterFight/Systems/MonsterFightCheckSystem.h"
 #include "MonsterFight/Systems/MonsterFightLensBoosterSystem.h"
 #include "MonsterFight/Systems/MonsterFightPrepareSystem.h"
+#include "MonsterFight/Systems/Tutorials/MonsterFightBasicsTutorialSystem.h"
 
 namespace Vesperlock::MonsterFight {
 
@@ -19,7 +20,8 @@ void AddMonsterFightTypes(Engine::TypeRegistry& types) {
     types.Add<MonsterFightAttackCardTypeData, MonsterFightDefenseCardTypeData, MonsterFightHealthPotionCardTypeData,
               MonsterFightTimeCardTypeData, MonsterFightBonusCardTypeData, MonsterFightFieldPresetData>();
     types.Add<MonsterFightCardsCollection>();
-    types.Add<MonsterFightPrepareSystem, MonsterFightCheckSystem, MonsterFightLensBoosterSystem>();
+    types.Add<MonsterFightPrepareSystem, MonsterFightCheckSystem, MonsterFightLensBoosterSystem,
+              MonsterFightBasicsTutorialSystem>();
     types.Add<MonsterFightFieldPresenter, MonsterFightCardPresenter, MonsterFightCardsCache,
               MonsterFightMonsterPresenter, MonsterFightStatsPresenter>();
     types.Add<MonsterFightAttackEffectPresenter, MonsterFightHitEffectPresenter, MonsterFightProtectEffectPresenter,

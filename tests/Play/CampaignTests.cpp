@@ -31,17 +31,28 @@ TEST_F(CampaignTest, PlaysANewGameToTheEndByTouchesAndGoesOnAfterARestart) {
         seen.push_back(step);
         return again;
     });
-    EXPECT_THAT(
-        steps,
-        testing::ElementsAreArray(
-            {"tutorial_01_messageclosed_step_completed", "tutorial_02_firstobjectfound_step_completed",
-             "tutorial_03_secondobjectfound_step_completed", "tutorial_04_thirdobjectfound_step_completed",
-             "tutorial_08_messageclosed_step_completed", "tutorial_09_repairdialogshown_step_completed",
-             "tutorial_10_libraryrepaired_step_completed", "tutorial_11_nextquestaccepted_step_completed",
-             "tutorial_12_locationdialogshown_step_completed", "tutorial_13_fistactormessageclosed_step_completed",
-             "tutorial_14_secondactormessageclosed_step_completed", "tutorial_23_collectioncombined_step_completed",
-             "tutorial_36_avatarmessageclosed_step_completed", "tutorial_24_lowenergymessageclosed_step_completed",
-             "tutorial_25_inventorydialogshown_step_completed", "tutorial_37_linkscellsswapped_step_completed"}));
+    EXPECT_THAT(steps, testing::ElementsAreArray({"tutorial_01_messageclosed_step_completed",
+                                                  "tutorial_02_firstobjectfound_step_completed",
+                                                  "tutorial_03_secondobjectfound_step_completed",
+                                                  "tutorial_04_thirdobjectfound_step_completed",
+                                                  "tutorial_08_messageclosed_step_completed",
+                                                  "tutorial_09_repairdialogshown_step_completed",
+                                                  "tutorial_10_libraryrepaired_step_completed",
+                                                  "tutorial_11_nextquestaccepted_step_completed",
+                                                  "tutorial_12_locationdialogshown_step_completed",
+                                                  "tutorial_13_fistactormessageclosed_step_completed",
+                                                  "tutorial_14_secondactormessageclosed_step_completed",
+                                                  "tutorial_23_collectioncombined_step_completed",
+                                                  "tutorial_36_avatarmessageclosed_step_completed",
+                                                  "tutorial_24_lowenergymessageclosed_step_completed",
+                                                  "tutorial_25_inventorydialogshown_step_completed",
+                                                  "tutorial_29_monstermessageclosed_step_completed",
+                                                  "tutorial_30_monstercardflipped_step_completed",
+                                                  "tutorial_31_monstermessageclosed_step_completed",
+                                                  "tutorial_32_monstermessageclosed_step_completed",
+                                                  "tutorial_33_monstercardflipped_step_completed",
+                                                  "tutorial_34_monstermessageclosed_step_completed",
+                                                  "tutorial_35_monsterlastcardflipped_step_completed"}));
 }
 
 } // namespace

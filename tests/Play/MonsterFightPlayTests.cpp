@@ -1,4 +1,5 @@
 #include "Engine/Animation/SkeletonRenderer.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -27,6 +28,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -317,6 +319,174 @@ TEST_F(MonsterFightPlayTest, EachLevelOfTheFightAddsAShuffle) {
         Game().Restart();
     }
 }
+
+/// The card on which the tutorial's arrow stands, as the player sees it; null while the arrow is off or stands on none.
+MonsterFightCardPresenter* CardUnderArrow() {
+    const Engine::SceneObject* arrow = Engine::World::Current().Find("Cards Arrow");
+    if (arrow == nullptr || !arrow->IsActive()) {
+        return nullptr;
+    }
+    const float scale = Engine::World::Current().Find("Field/Cards")->Transform().LocalScale().x;
+    for (MonsterFightCardPresenter* view : CardViews()) {
+        const Vector2 offset =
+            glm::abs(Vector2(arrow->Find("Tip")->Transform().Position() - view->Transform().Position()));
+        if (glm::all(glm::lessThan(offset, view->Data()->Size * scale * 0.5F))) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+/// The moth's first fight with its tutorial, and none of the others.
+class MonsterFightTutorialTest : public MonsterFightPlayTest {
+protected:
+    MonsterFightTutorialTest() {
+        WithTutorials = true;
+        for (const char* file : {"first-launch", "town", "parlour", "library"}) {
+            Content.Write(fmt::format("prefabs/tutorials/{}.yaml", file), "name: Tutorials\n");
+        }
+    }
+
+    bool IsMessageShown() { return Run("texts").find("Message Popup/Popup/Continue") != std::string::npos; }
+
+    static bool IsBlade(const MonsterFightCardPresenter& view, int minPower) {
+        const auto* type = dynamic_cast<const MonsterFightAttackCardTypeData*>(view.Data()->CardTypeData);
+        return type != nullptr && type->Power() >= minPower && !view.Data()->Opened;
+    }
+
+    void CloseMessage() { Run("tap \"Message Popup/Popup/Continue\"\n idle"); }
+};
+
+const std::vector<std::string> FightSteps{
+    "tutorial_29_monstermessageclosed_step_completed",  "tutorial_30_monstercardflipped_step_completed",
+    "tutorial_31_monstermessageclosed_step_completed",  "tutorial_32_monstermessageclosed_step_completed",
+    "tutorial_33_monstercardflipped_step_completed",    "tutorial_34_monstermessageclosed_step_completed",
+    "tutorial_35_monsterlastcardflipped_step_completed"};
+
+TEST_F(MonsterFightTutorialTest, TheFirstFightIsLedThroughThreeBladesAndThenWon) {
+    SetUpFight(Game(), GloomMoth);
+    Kick(Game(), GloomMoth);
+    // The first message waits for the preview and the shuffle, and the arrow for the message.
+    ASSERT_TRUE(IsMessageShown());
+    EXPECT_EQ(FacesShown(), 0);
+    EXPECT_EQ(CardUnderArrow(), nullptr);
+    for (const int minPower : {2, 2, 0}) {
+        SCOPED_TRACE(minPower);
+        CloseMessage();
+        if (minPower == 2 && OpenedCards() == 1) {
+            ASSERT_EQ(CardUnderArrow(), nullptr) << "two messages come between the first and the second card";
+            CloseMessage();
+        }
+        MonsterFightCardPresenter* card = CardUnderArrow();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(IsBlade(*card, minPower));
+        EXPECT_FALSE(IsMessageShown());
+        ASSERT_NO_FATAL_FAILURE(TapCard(Game(), *card));
+        EXPECT_TRUE(card->Data()->Opened);
+        EXPECT_EQ(CardUnderArrow(), nullptr);
+        EXPECT_EQ(IsMessageShown(), minPower == 2);
+    }
+    EXPECT_EQ(LoggedTutorialSteps(), FightSteps);
+    EXPECT_GT(MonsterFightSessionData::Current().MonsterHealth(), 0);
+    EXPECT_THAT(Run("play"), HasSubstr("won GloomMoth"));
+    EXPECT_THAT(Run("idle\n tap Continue\n idle\n state"), HasSubstr("location: Map (901)"));
+}
+
+TEST_F(MonsterFightTutorialTest, WithNoBladeToShowTheLessonGoesOnWithoutItsArrow) {
+    Content.Write("levels/fights/gloom-moth.yaml",
+                  "GloomMoth: !MonsterFightFieldPresetData {monsterHealth: 8, playerHealth: 6, "
+                  "field: [[0, 0], [0, 0], [0, 0]], cardTypes: [{typeData: monster-fight/cards#Potion, count: 6}]}");
+    SetUpFight(Game(), GloomMoth);
+    Kick(Game(), GloomMoth);
+    for (int card = 0; card < 3; ++card) {
+        CloseMessage();
+        if (card == 1) {
+            CloseMessage();
+        }
+        EXPECT_EQ(Engine::World::Current().Find("Cards Arrow"), nullptr) << "an arrow shows";
+        ASSERT_NO_FATAL_FAILURE(TapCard(Game(), *ClosedCardViews().front()));
+    }
+    EXPECT_EQ(LoggedTutorialSteps(), FightSteps);
+}
+
+TEST_F(MonsterFightTutorialTest, AFightAtProgressOneHasNoLesson) {
+    SetUpFight(Game(), GloomMoth);
+    LocationsCollection::Instance().GetLocationById(GloomMoth.LocationId).SetProgress(1);
+    Kick(Game(), GloomMoth);
+    Run("wait 3\n idle");
+    EXPECT_FALSE(IsMessageShown());
+    EXPECT_EQ(CardUnderArrow(), nullptr);
+    EXPECT_THAT(LoggedTutorialSteps(), testing::IsEmpty());
+}
+
+/// Something other than what a step asks for, tapped at every step of the tutorial before the step is followed.
+struct Stray {
+    const char* Name;
+    void (*Tap)(Playtest::Driver& game);
+
+    friend void PrintTo(const Stray& stray, std::ostream* stream) { *stream << stray.Name; }
+};
+
+void TapAnotherCard(Playtest::Driver& game) {
+    const MonsterFightCardPresenter* guided = CardUnderArrow();
+    for (const MonsterFightCardPresenter* view : ClosedCardViews()) {
+        if (view != guided && Playtest::Reach::Of(view->Owner()).Point) {
+            TapCard(game, *view);
+            return;
+        }
+    }
+}
+
+/// Until the fight is over, or no closed card is left within reach.
+void TapEveryCard(Playtest::Driver& game) {
+    const SignalLog<LocationSuccessSignal> won;
+    const SignalLog<LocationFailedSignal> lost;
+    for (const MonsterFightCardPresenter* view : ClosedCardViews()) {
+        if (won.Count() + lost.Count() == 0 && Playtest::Reach::Of(view->Owner()).Point) {
+            TapCard(game, *view);
+        }
+    }
+}
+
+class MonsterFightTutorialStrayTest : public MonsterFightTutorialTest, public testing::WithParamInterface<Stray> {};
+
+TEST_P(MonsterFightTutorialStrayTest, NoStepStrandsThePlayer) {
+    SetUpFight(Game(), GloomMoth);
+    Kick(Game(), GloomMoth);
+    const SignalLog<LocationSuccessSignal> won;
+    const SignalLog<LocationFailedSignal> lost;
+    const auto isOver = [&] { return won.Count() + lost.Count() > 0; };
+    for (int step = 0; step < 12 && !isOver() && (IsMessageShown() || CardUnderArrow() != nullptr); ++step) {
+        GetParam().Tap(Game());
+        if (IsMessageShown()) {
+            CloseMessage();
+        } else if (MonsterFightCardPresenter* card = CardUnderArrow(); card != nullptr && !isOver()) {
+            TapCard(Game(), *card);
+        }
+    }
+    const std::vector<std::string> steps = LoggedTutorialSteps();
+    ASSERT_LE(steps.size(), FightSteps.size());
+    EXPECT_TRUE(std::equal(steps.begin(), steps.end(), FightSteps.begin()));
+    if (!isOver()) {
+        EXPECT_EQ(steps, FightSteps);
+        EXPECT_FALSE(IsMessageShown());
+        Run("play");
+    }
+    // Whatever the result, its dialog leads home, and nothing of the tutorial stays behind.
+    while (IsMessageShown()) {
+        CloseMessage();
+    }
+    Run("idle\n tap Continue\n idle");
+    EXPECT_THAT(Run("state"), HasSubstr("location: Map (901)"));
+    EXPECT_FALSE(IsMessageShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strays, MonsterFightTutorialStrayTest,
+    testing::Values(Stray{"Cobbles", [](Playtest::Driver& game) { game.Run("tap 540,1500\n idle"); }},
+                    Stray{"Lamp", [](Playtest::Driver& game) { game.Run("give Lamp 1\n tap Lamp\n idle"); }},
+                    Stray{"AnotherCard", TapAnotherCard}, Stray{"EveryCard", TapEveryCard}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 /// Each monster from a save of its own for each seed: `play`, which remembers the preview, wins every time, and
 /// random taps mostly lose.

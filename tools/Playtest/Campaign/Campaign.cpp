@@ -110,6 +110,9 @@ void Campaign::Turn() {
     if (FollowMessage(_game) || AnswerDialog(_game, _errand, _report) || FollowArrow(_game)) {
         return;
     }
+    if (FollowCardArrow(_game)) {
+        return;
+    }
     if (const Player* player = RunningPlayer()) {
         Play(*player);
         _game.WaitUntil([&] { return DialogPresenter::HasAnyDialogOpened() || !player->IsRunning(); },

@@ -8,5 +8,7 @@ class Driver;
 bool FollowMessage(Driver& game);
 /// Touches what a tutorial's arrow points at, if a finger can reach it now. False when none can be followed.
 bool FollowArrow(Driver& game);
+/// Opens the card that a fight tutorial's arrow points at. False when no such arrow shows.
+bool FollowCardArrow(Driver& game);
 
 } // namespace Vesperlock::Playtest

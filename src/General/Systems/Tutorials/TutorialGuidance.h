@@ -51,6 +51,8 @@ public:
 
     void ShowMessagePopup(ShowMessagePopupSignal signal);
     void HideMessagePopup();
+    /// The popup's own button closed it, so there is nothing of it left to take away.
+    void MessagePopupClosed() { _isPopupShown = false; }
 
     /// The overlay: a hole in the shade and the speech bubble, both gone with `HideOverlay`.
     void ShowMaskPoint(Vector3 position, float scale);
