@@ -15,7 +15,7 @@ namespace Vesperlock::Tests {
 
 /// Lays content over the shipped content in which no tutorial starts, as for a player past them.
 inline void SkipTutorials(const TemporaryFolder& content) {
-    for (const char* file : {"first-launch", "town", "parlour", "library"}) {
+    for (const char* file : {"first-launch", "town", "parlour", "library", "gem-mill"}) {
         content.Write(fmt::format("prefabs/tutorials/{}.yaml", file), "name: Tutorials\n");
     }
 }

@@ -8,5 +8,7 @@ class Driver;
 bool FollowMessage(Driver& game);
 /// Touches what a tutorial's arrow points at, if a finger can reach it now. False when none can be followed.
 bool FollowArrow(Driver& game);
+/// Swipes between the gem cells that a tutorial opens, or taps its shade when it shows no hole. False when none shows.
+bool FollowGemGuidance(Driver& game);
 
 } // namespace Vesperlock::Playtest

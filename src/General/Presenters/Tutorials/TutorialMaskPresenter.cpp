@@ -26,6 +26,12 @@ void TutorialMaskPresenter::OnDisable() {
     SignalsManager::Instance().RemoveListeners(this);
 }
 
+bool TutorialMaskPresenter::IsInHole(Vector2 point) const {
+    return std::ranges::any_of(_pointsRenderers, [point](const auto& renderer) {
+        return renderer->IsEnabled() && renderer->Bounds().Contains(point);
+    });
+}
+
 void TutorialMaskPresenter::OnShowMaskPoint(const TutorialShowMaskPointSignal& signal) {
     const auto free =
         std::ranges::find_if(_pointsRenderers, [](const auto& renderer) { return !renderer->IsEnabled(); });
