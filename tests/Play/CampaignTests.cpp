@@ -31,6 +31,7 @@ TEST_F(CampaignTest, PlaysANewGameToTheEndByTouchesAndGoesOnAfterARestart) {
         seen.push_back(step);
         return again;
     });
+    // clang-format off: the steps stay packed as they are, so that each tutorial adds only lines of its own.
     EXPECT_THAT(
         steps,
         testing::ElementsAreArray(
@@ -41,7 +42,11 @@ TEST_F(CampaignTest, PlaysANewGameToTheEndByTouchesAndGoesOnAfterARestart) {
              "tutorial_12_locationdialogshown_step_completed", "tutorial_13_fistactormessageclosed_step_completed",
              "tutorial_14_secondactormessageclosed_step_completed", "tutorial_23_collectioncombined_step_completed",
              "tutorial_36_avatarmessageclosed_step_completed", "tutorial_24_lowenergymessageclosed_step_completed",
-             "tutorial_25_inventorydialogshown_step_completed"}));
+             "tutorial_25_inventorydialogshown_step_completed", "tutorial_15_match3messageclosed_step_completed",
+             "tutorial_16_firstgemsswapped_step_completed", "tutorial_17_match3messageclosed_step_completed",
+             "tutorial_18_secondgemsswapped_step_completed", "tutorial_19_match3messageclosed_step_completed",
+             "tutorial_20_lastgemsswapped_step_completed", "tutorial_21_match3messageclosed_step_completed"}));
+    // clang-format on
 }
 
 } // namespace

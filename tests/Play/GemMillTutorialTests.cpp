@@ -19,6 +19,7 @@ constexpr std::string_view Continue = "Monologue Dialog/Dialog/Body/Continue";
 // In pixels of the 1080 by 1920 screen.
 constexpr std::string_view BoardCorner = "120,1650";
 constexpr std::string_view PauseButton = "990,90";
+constexpr std::string_view ScreenMiddle = "540,960";
 
 std::string CellName(Vector2Int cell) {
     return fmt::format("\"Cell/Row:{:02}/Column:{:02}\"", cell.y, cell.x);
@@ -91,7 +92,8 @@ protected:
             EXPECT_TRUE(SwipeMatches(StripeSwap.first, StripeSwap.second)) << "stripe swap " << time;
         }
         EXPECT_THAT(Run("wait 1\n idle\n texts"), HasSubstr("Tap to go on"));
-        Run(fmt::format("tap {}\n idle", straying ? PauseButton : BoardCorner));
+        // The shade's middle, where its hole has shrunk to nothing, is on the shade too.
+        Run(fmt::format("tap {}\n idle", straying ? PauseButton : ScreenMiddle));
     }
 
     void PlayThirdVisit(bool straying) {

@@ -28,7 +28,9 @@ void TutorialMaskPresenter::OnDisable() {
 
 bool TutorialMaskPresenter::IsInHole(Vector2 point) const {
     return std::ranges::any_of(_pointsRenderers, [point](const auto& renderer) {
-        return renderer->IsEnabled() && renderer->Bounds().Contains(point);
+        // A hole shrunk to nothing, as on a shade that only waits for a tap, holds not even its own middle.
+        const Engine::Rect bounds = renderer->Bounds();
+        return renderer->IsEnabled() && bounds.Size.x > 0 && bounds.Size.y > 0 && bounds.Contains(point);
     });
 }
 
