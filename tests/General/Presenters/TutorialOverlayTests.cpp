@@ -122,6 +122,33 @@ TEST_F(TutorialOverlayTest, TheFilterLetsThroughOnlyTheOpenSpotsAndReportsATapEl
     EXPECT_EQ(blockedTaps, 3);
 }
 
+TEST_F(TutorialOverlayTest, TheShadeTakesTouchesOutsideItsHolesAndReportsThemEvenWithoutAHole) {
+    int blockedTaps = 0;
+    Engine::Object listener;
+    SignalsManager::Instance().AddListener<TutorialTapOnBlockSignal>(&listener, [&](const auto&) { ++blockedTaps; });
+
+    const Vector3 settings = Engine::World::Current().Find("SettingsButton")->Transform().Position();
+    Send(TutorialShowMaskPointSignal{.Position = settings, .Scale = 1.5});
+    Run("wait 0.5\n tap 665,1800\n idle"); // the store button
+    EXPECT_FALSE(IsOpen("Store Dialog"));
+    EXPECT_EQ(blockedTaps, 1);
+    Run("tap SettingsButton\n idle");
+    EXPECT_TRUE(IsOpen("Settings Dialog"));
+    EXPECT_EQ(blockedTaps, 1);
+    Send(HideAllDialogsSignal{});
+    Send(TutorialHideSignal{});
+
+    // A hole shrunk to nothing at the middle leaves the whole screen to the shade, its middle too.
+    Run("idle");
+    Send(TutorialShowMaskPointSignal{.Position = {0, 0, 0}, .Scale = 0});
+    Run("wait 0.5\n tap 540,960\n idle");
+    EXPECT_EQ(blockedTaps, 2);
+    Send(TutorialHideSignal{});
+    Run("idle\n tap StoreButton\n idle");
+    EXPECT_TRUE(IsOpen("Store Dialog"));
+    EXPECT_EQ(blockedTaps, 2);
+}
+
 TEST_F(TutorialOverlayTest, TheBubbleSlidesDownOntoItsSpotHoldingTouchesAndTheGameForAQuarterSecond) {
     auto& bubble = *Engine::World::Current().Find("Tutorial Bubble/Bubble");
     Send(TutorialShowMessageSignal{.Position = {0, 2, 0}, .Message = "Tap the lamp"});

@@ -107,7 +107,8 @@ void Campaign::Turn() {
         throw Engine::Error("no quest has moved on in {} visits, the last for {}", MostVisitsWithoutNews, _lastPurpose);
     }
     // A tutorial's message comes before the dialog under it, and its arrows after.
-    if (FollowMessage(_game) || AnswerDialog(_game, _errand, _report) || FollowArrow(_game)) {
+    if (FollowMessage(_game) || AnswerDialog(_game, _errand, _report) || FollowArrow(_game) ||
+        FollowGemGuidance(_game)) {
         return;
     }
     if (FollowCardArrow(_game)) {
@@ -115,8 +116,9 @@ void Campaign::Turn() {
     }
     if (const Player* player = RunningPlayer()) {
         Play(*player);
-        _game.WaitUntil([&] { return DialogPresenter::HasAnyDialogOpened() || !player->IsRunning(); },
-                        "the location's result");
+        _game.WaitUntil(
+            [&] { return DialogPresenter::HasAnyDialogOpened() || !player->IsRunning() || IsTutorialGuiding(); },
+            "the location's result");
         return;
     }
     _errand = NextErrand();

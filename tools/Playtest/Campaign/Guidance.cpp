@@ -1,14 +1,23 @@
 #include "Playtest/Campaign/Guidance.h"
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Button.h"
 #include "MonsterFight/Presenters/MonsterFightCardPresenter.h"
+#include "General/Data/GameSessionData.h"
+#include "General/Managers/CamerasManager.h"
 #include "Playtest/Campaign/Moves.h"
 #include "Playtest/Driver.h"
 #include "Playtest/Hand.h"
 #include "Playtest/Reach.h"
 #include "Playtest/Sight.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Vesperlock::Playtest {
 namespace {
@@ -22,6 +31,32 @@ bool TapIfReachable(Driver& game, Engine::SceneObject& object) {
     Hand(game).Tap(*reach.Point);
     game.Idle();
     return true;
+}
+
+/// The middles on the screen of the gem cells that a tutorial opens: those whose restriction box is on, or else those
+/// under the open holes of the shade.
+std::vector<Vector2> OpenedCells() {
+    std::vector<Vector2> opened;
+    for (Engine::SceneObject* box : Engine::World::Current().FindAll("Input Restriction Collider")) {
+        if (const auto sight = Sight::Of(*box->Parent())) {
+            opened.push_back(sight->Bounds.Center());
+        }
+    }
+    if (!opened.empty() || !GameSessionData::Current().IsTutorialMaskVisible) {
+        return opened;
+    }
+    Engine::SceneObject* mask = Engine::World::Current().Find("Tutorial Mask");
+    if (mask == nullptr) {
+        return opened;
+    }
+    const Engine::Camera& interface = CamerasManager::Instance().UICamera();
+    for (const auto& hole : mask->Children()) {
+        const auto* renderer = hole->FindComponent<Engine::SpriteRenderer>();
+        if (renderer != nullptr && renderer->IsEnabled() && renderer->Bounds().Size.x > 0) {
+            opened.push_back(Vector2(interface.WorldToScreen(hole->Transform().Position())));
+        }
+    }
+    return opened;
 }
 
 } // namespace
@@ -64,6 +99,27 @@ bool FollowCardArrow(Driver& game) {
         if (nearest != nullptr && TapIfReachable(game, *nearest)) {
             return true;
         }
+    }
+    return false;
+}
+
+} // namespace Vesperlock::Playtest
+
+namespace Vesperlock::Playtest {
+
+// A gem tutorial opens two cells, for restriction boxes or as holes in its shade, and the finger swipes from one to the
+// other; a shade without a hole waits for a tap on it.
+bool FollowGemGuidance(Driver& game) {
+    const std::vector<Vector2> cells = OpenedCells();
+    if (cells.size() >= 2) {
+        Hand(game).Drag(cells[0], cells[1]);
+        game.Idle();
+        return true;
+    }
+    if (cells.empty() && GameSessionData::Current().IsTutorialMaskVisible) {
+        Hand(game).Tap(Vector2(Engine::Screen::Current().Size()) * 0.5F);
+        game.Idle();
+        return true;
     }
     return false;
 }

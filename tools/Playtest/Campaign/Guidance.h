@@ -10,5 +10,7 @@ bool FollowMessage(Driver& game);
 bool FollowArrow(Driver& game);
 /// Opens the card that a fight tutorial's arrow points at. False when no such arrow shows.
 bool FollowCardArrow(Driver& game);
+/// Swipes between the gem cells that a tutorial opens, or taps its shade when it shows no hole. False when none shows.
+bool FollowGemGuidance(Driver& game);
 
 } // namespace Vesperlock::Playtest

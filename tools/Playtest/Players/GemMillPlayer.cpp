@@ -1,6 +1,7 @@
 #include "Engine/Core/Error.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/GameSessionData.h"
+#include "General/Presenters/UI/Dialogs/DialogPresenter.h"
 #include "Match3/Data/Collections/Match3ObjectsCollection.h"
 #include "Match3/Data/Collections/Match3RequirementsCollection.h"
 #include "Match3/Data/Match3SessionData.h"
@@ -40,13 +41,18 @@ bool IsBoardAtRest() {
            !GameSessionData::Current().Paused();
 }
 
+/// While the clock runs, a dialog or a tutorial's guidance takes the player's attention from the board.
+bool IsTurnedAway(const LocationData& location) {
+    return location.Timer() > 0 && (DialogPresenter::HasAnyDialogOpened() || IsTutorialGuiding());
+}
+
 /// Until nothing has moved for a few frames, as a player lets a cascade run out.
 void LetSettle(Driver& game, const LocationData& location) {
     int quiet = 0;
     game.WaitUntil(
         [&quiet, &location] {
             quiet = IsBoardAtRest() ? quiet + 1 : 0;
-            return quiet >= QuietFrames || !HasOpenGoals() || location.Timer() <= 0;
+            return quiet >= QuietFrames || !HasOpenGoals() || location.Timer() <= 0 || IsTurnedAway(location);
         },
         "the gem board to come to rest");
 }
@@ -70,6 +76,10 @@ std::string Play(Driver& game) {
         }
         game.Wait(game.Random().Range(LeastThought, MostThought));
         LetSettle(game, location);
+        if (IsTurnedAway(location)) {
+            return fmt::format("left level {} of {} to what the game shows, after {} swipes", level,
+                               location.AssetName(), swipes);
+        }
         if (location.Timer() <= 0) {
             continue;
         }
@@ -90,6 +100,11 @@ std::string Play(Driver& game) {
 }
 
 } // namespace
+
+bool IsTutorialGuiding() {
+    const GameSessionData& session = GameSessionData::Current();
+    return session.HasActiveTutorial || !session.InputRestrictionColliders().empty();
+}
 
 const Player GemMillPlayer{.IsRunning = IsRunning, .Play = Play};
 

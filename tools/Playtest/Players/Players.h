@@ -19,6 +19,9 @@ extern const Player LinksPlayer;
 extern const Player FightPlayer;
 extern const Player GemMillPlayer;
 
+/// True while a tutorial shows where to touch: its shade or bubble, or boxes that alone take touches.
+bool IsTutorialGuiding();
+
 /// The player for the location that is running, if it is one that can be played.
 const Player* RunningPlayer();
 

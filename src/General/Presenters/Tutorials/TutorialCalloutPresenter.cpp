@@ -67,8 +67,9 @@ Vector3 TutorialCalloutPresenter::WithinScreen(Vector3 position) const {
     const auto clamp = [](float value, float low, float high) {
         return low <= high ? std::clamp(value, low, high) : low;
     };
-    return {clamp(position.x, view.Min.x + below.x, view.Max().x - above.x),
-            clamp(position.y, view.Min.y + below.y, view.Max().y - above.y), position.z};
+    const Vector2 low = view.Min + below + Vector2(ScreenMargin);
+    const Vector2 high = view.Max() - above - Vector2(ScreenMargin);
+    return {clamp(position.x, low.x, high.x), clamp(position.y, low.y, high.y), position.z};
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -19,6 +19,8 @@ public:
     static constexpr float SlideDuration = 0.25f;
     /// In the interface camera's world.
     static constexpr float SlideDistance = 1;
+    /// What is kept clear between the callout and the screen's edges.
+    static constexpr float ScreenMargin = 0.6F;
 
     static void Describe(Engine::Schema<TutorialCalloutPresenter>& schema);
 

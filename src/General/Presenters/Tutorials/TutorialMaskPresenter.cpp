@@ -26,6 +26,14 @@ void TutorialMaskPresenter::OnDisable() {
     SignalsManager::Instance().RemoveListeners(this);
 }
 
+bool TutorialMaskPresenter::IsInHole(Vector2 point) const {
+    return std::ranges::any_of(_pointsRenderers, [point](const auto& renderer) {
+        // A hole shrunk to nothing, as on a shade that only waits for a tap, holds not even its own middle.
+        const Engine::Rect bounds = renderer->Bounds();
+        return renderer->IsEnabled() && bounds.Size.x > 0 && bounds.Size.y > 0 && bounds.Contains(point);
+    });
+}
+
 void TutorialMaskPresenter::OnShowMaskPoint(const TutorialShowMaskPointSignal& signal) {
     const auto free =
         std::ranges::find_if(_pointsRenderers, [](const auto& renderer) { return !renderer->IsEnabled(); });

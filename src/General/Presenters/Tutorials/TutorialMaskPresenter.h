@@ -27,6 +27,9 @@ public:
 
     Engine::WakeBand Band() const override { return Engine::WakeBand::Last; }
 
+    /// Whether a point of the interface's world lies in a hole that is open now.
+    bool IsInHole(Vector2 point) const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -2,9 +2,11 @@
 
 #include "Engine/Content/Layers.h"
 #include "Engine/Content/Schema.h"
+#include "Engine/Core/World.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
 #include "General/Data/GameSessionData.h"
+#include "General/Presenters/Tutorials/TutorialMaskPresenter.h"
 
 namespace Vesperlock::inline General::inline Presenters {
 
@@ -26,6 +28,13 @@ bool TutorialMaskRaycaster::Blocks(Vector2 screenPoint) const {
     const auto& session = GameSessionData::Current();
     if (session.BlockAnyInput()) {
         return true;
+    }
+    // The shade takes every touch outside its holes, so that a tutorial waiting for a tap on it always gets one.
+    if (session.IsTutorialMaskVisible) {
+        const auto* mask = Engine::World::Current().FindComponent<TutorialMaskPresenter>();
+        if (mask != nullptr && !mask->IsInHole(Vector2(_uiCamera->ScreenToWorld(screenPoint)))) {
+            return true;
+        }
     }
     const auto isOpen = [screenPoint](const Engine::Camera& camera, Engine::LayerMask layers) {
         return Engine::Physics::ColliderAt(camera.ScreenToWorld(screenPoint), layers) != nullptr;

@@ -8,7 +8,8 @@
 namespace Vesperlock::inline General::inline Presenters {
 
 /// The touch filter, asked before every other hit test. It blocks all touches while the input is locked, and while
-/// there are input-restriction colliders, those that hit none. A blocked touch lands on the filter's own object.
+/// there are input-restriction colliders, those that hit none; while the tutorial's shade shows, those outside its
+/// holes. A blocked touch lands on the filter's own object.
 class TutorialMaskRaycaster final : public Engine::HitTester {
 public:
     static void Describe(Engine::Schema<TutorialMaskRaycaster>& schema);
