@@ -31,17 +31,28 @@ TEST_F(CampaignTest, PlaysANewGameToTheEndByTouchesAndGoesOnAfterARestart) {
         seen.push_back(step);
         return again;
     });
-    EXPECT_THAT(
-        steps,
-        testing::ElementsAreArray(
-            {"tutorial_01_messageclosed_step_completed", "tutorial_02_firstobjectfound_step_completed",
-             "tutorial_03_secondobjectfound_step_completed", "tutorial_04_thirdobjectfound_step_completed",
-             "tutorial_08_messageclosed_step_completed", "tutorial_09_repairdialogshown_step_completed",
-             "tutorial_10_libraryrepaired_step_completed", "tutorial_11_nextquestaccepted_step_completed",
-             "tutorial_12_locationdialogshown_step_completed", "tutorial_13_fistactormessageclosed_step_completed",
-             "tutorial_14_secondactormessageclosed_step_completed", "tutorial_23_collectioncombined_step_completed",
-             "tutorial_36_avatarmessageclosed_step_completed", "tutorial_24_lowenergymessageclosed_step_completed",
-             "tutorial_25_inventorydialogshown_step_completed"}));
+    EXPECT_THAT(steps, testing::ElementsAreArray({"tutorial_01_messageclosed_step_completed",
+                                                  "tutorial_02_firstobjectfound_step_completed",
+                                                  "tutorial_03_secondobjectfound_step_completed",
+                                                  "tutorial_04_thirdobjectfound_step_completed",
+                                                  "tutorial_08_messageclosed_step_completed",
+                                                  "tutorial_09_repairdialogshown_step_completed",
+                                                  "tutorial_10_libraryrepaired_step_completed",
+                                                  "tutorial_11_nextquestaccepted_step_completed",
+                                                  "tutorial_12_locationdialogshown_step_completed",
+                                                  "tutorial_13_fistactormessageclosed_step_completed",
+                                                  "tutorial_14_secondactormessageclosed_step_completed",
+                                                  "tutorial_23_collectioncombined_step_completed",
+                                                  "tutorial_36_avatarmessageclosed_step_completed",
+                                                  "tutorial_24_lowenergymessageclosed_step_completed",
+                                                  "tutorial_25_inventorydialogshown_step_completed",
+                                                  "tutorial_18_buyweaponstoreopened_step_completed",
+                                                  "tutorial_19_buyweaponcategorychanged_step_completed",
+                                                  "tutorial_20_buyweaponpurchased_step_completed",
+                                                  "tutorial_21_monsterpopupshown_step_completed",
+                                                  "tutorial_28_customizationpopupshown_step_completed",
+                                                  "tutorial_29_customizationcategorychanged_step_completed",
+                                                  "tutorial_30_customizationnewwearused_step_completed"}));
 }
 
 } // namespace

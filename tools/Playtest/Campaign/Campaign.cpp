@@ -106,8 +106,8 @@ void Campaign::Turn() {
     } else if (_report.Visits - _visitsAtProgress > MostVisitsWithoutNews) {
         throw Engine::Error("no quest has moved on in {} visits, the last for {}", MostVisitsWithoutNews, _lastPurpose);
     }
-    // A tutorial's message comes before the dialog under it, and its arrows after.
-    if (FollowMessage(_game) || AnswerDialog(_game, _errand, _report) || FollowArrow(_game)) {
+    // A tutorial's message comes before the dialog under it, and its arrows after; a hole in its shade comes first.
+    if (FollowMessage(_game) || FollowMaskHole(_game) || AnswerDialog(_game, _errand, _report) || FollowArrow(_game)) {
         return;
     }
     if (const Player* player = RunningPlayer()) {
