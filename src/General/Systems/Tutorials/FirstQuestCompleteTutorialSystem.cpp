@@ -32,10 +32,17 @@ Routine FirstQuestCompleteTutorialSystem::Instructions() {
     guidance.ShowMaskPoint(actor, ActorHoleScale);
     guidance.ShowBubble(BubbleSpot(actor, ActorHoleScale), Engine::Localization::Translate(_message00Term));
     guidance.UnlockInput(Hash());
-    co_await WaitForSignal<ActivateQuestSignal>();
+    // The quest's own dialog, which opens as it is completed, may hand it in first; the hole then has nothing left to
+    // show, and goes without a report instead of pausing the game for good.
+    WaitForSignal<ActivateQuestSignal> actorTapped;
+    while (actorTapped.IsWaiting() && questData.State() == QuestState::Completed) {
+        co_await NextFrame();
+    }
 
     guidance.HideOverlay();
-    ReportStep("12_TapOnFirstQuestActor", 12);
+    if (!actorTapped.IsWaiting()) {
+        ReportStep("12_TapOnFirstQuestActor", 12);
+    }
 }
 
 } // namespace Vesperlock::inline General::inline Systems::inline Tutorials

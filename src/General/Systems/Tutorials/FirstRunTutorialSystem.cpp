@@ -45,8 +45,10 @@ void FirstRunTutorialSystem::OnEnable() {
 
 Routine FirstRunTutorialSystem::Instructions(const QuestData& questData) {
     TutorialGuidance guidance;
+    // The first location may start playing in the very frame the screen comes free.
+    WaitForSignal<LocationPlayingSignal> playing;
     co_await WaitForFreeScreen();
-    co_await WaitForSignal<LocationPlayingSignal>();
+    co_await playing;
     SignalsManager::Instance().Send(ActivateQuestSignal{.QuestId = _questId});
     co_await WaitWhileSessionLocked();
     while (questData.State() != QuestState::Accepted) {

@@ -1,6 +1,6 @@
 #include "General/Systems/Tutorials/TutorialAnchors.h"
 
-#include "Engine/Core/Transform.h"
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Localization/Localization.h"
 #include "General/Data/Collections/TutorialPointsCollection.h"
 #include "General/Managers/CamerasManager.h"
@@ -16,7 +16,10 @@ constexpr float HoleRadius = 0.9f;
 } // namespace
 
 Vector3 AnchorPosition(std::string_view path) {
-    const Vector3 position = TutorialPointsCollection::Instance().GetTutorialPointByPath(path).Transform->Position();
+    const Engine::Transform& anchor = *TutorialPointsCollection::Instance().GetTutorialPointByPath(path).Transform;
+    // An interface element is aimed at in its middle, wherever its pivot lies.
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&anchor);
+    const Vector3 position = rect != nullptr ? rect->ToWorld(Vector3(rect->Rect().Center(), 0)) : anchor.Position();
     return path.starts_with("Map.") ? CamerasManager::Instance().ConvertFromSceneToUISpace(position) : position;
 }
 
