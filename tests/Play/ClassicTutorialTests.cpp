@@ -141,6 +141,17 @@ TEST_P(ClassicTutorialTest, IsPlayedByTouchesStepByStepAndLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(EachTutorial, ClassicTutorialTest, testing::ValuesIn(ClassicCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(OneTutorialTest, TheFirstRunWaitsForNoOneAfterTheFirstSession) {
+    // The first session passes without it, the first quest still unopened; in the second, it does not start.
+    LayOver("town", "");
+    Run("idle");
+    Content.Write("prefabs/tutorials/town.yaml", std::string("name: Tutorials\n") + ClassicCases[0].Yaml + "\n");
+    Game().Restart();
+    EXPECT_THAT(Run("idle\n wait 3\n idle\n state"), HasSubstr("quest SpareKey (601): Intro"));
+    EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Quest Dialog")));
+    EXPECT_THAT(LoggedTutorialSteps(), testing::IsEmpty());
+}
+
 /// Played by hand up to where the tutorial starts, then by its holes with a stray tap at every step, then to its end.
 struct StrayCase {
     const char* Name;
