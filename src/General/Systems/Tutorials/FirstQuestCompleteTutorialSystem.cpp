@@ -6,6 +6,7 @@
 #include "General/Signals/UserInterface/DialogSignals.h"
 #include "General/Systems/Tutorials/TutorialAnchors.h"
 #include "General/Systems/Tutorials/TutorialGuidance.h"
+#include "General/WaitInstructions/WaitForFreeScreen.h"
 #include "General/WaitInstructions/WaitForSignal.h"
 
 #include <fmt/format.h>
@@ -27,13 +28,21 @@ Routine FirstQuestCompleteTutorialSystem::Instructions() {
     const QuestData& questData = QuestsCollection::Instance().Require(QuestId());
     guidance.LockInput(Hash());
     co_await Seconds(0.5f);
+    guidance.UnlockInput(Hash());
+    // The quest's own dialog opens as it is completed, over the actor. Handed in there, the quest needs no hole; the
+    // hole shows once the dialog is closed with the quest still waiting, and goes as soon as it is handed in, so that
+    // it never pauses the game for good.
+    WaitForFreeScreen screen;
+    while (screen.IsWaiting() && questData.State() == QuestState::Completed) {
+        co_await NextFrame();
+    }
+    if (questData.State() != QuestState::Completed) {
+        co_return;
+    }
 
     const Vector3 actor = AnchorPosition(fmt::format("Map.Actor#{}", questData.ActorId()));
     guidance.ShowMaskPoint(actor, ActorHoleScale);
     guidance.ShowBubble(BubbleSpot(actor, ActorHoleScale), Engine::Localization::Translate(_message00Term));
-    guidance.UnlockInput(Hash());
-    // The quest's own dialog, which opens as it is completed, may hand it in first; the hole then has nothing left to
-    // show, and goes without a report instead of pausing the game for good.
     WaitForSignal<ActivateQuestSignal> actorTapped;
     while (actorTapped.IsWaiting() && questData.State() == QuestState::Completed) {
         co_await NextFrame();
