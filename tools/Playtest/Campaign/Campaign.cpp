@@ -106,12 +106,11 @@ void Campaign::Turn() {
     } else if (_report.Visits - _visitsAtProgress > MostVisitsWithoutNews) {
         throw Engine::Error("no quest has moved on in {} visits, the last for {}", MostVisitsWithoutNews, _lastPurpose);
     }
-    // A tutorial's message comes before the dialog under it, and its arrows after.
-    if (FollowMessage(_game) || AnswerDialog(_game, _errand, _report) || FollowArrow(_game) ||
-        FollowGemGuidance(_game)) {
-        return;
-    }
-    if (FollowCardArrow(_game)) {
+    // A tutorial's message comes before the dialog under it, and its arrows after; a hole in its shade comes first,
+    // and on the gem board, where two holes ask for a swipe, the gems' guidance before that.
+    const bool onTheGems = GemMillPlayer.IsRunning() && FollowGemGuidance(_game);
+    if (onTheGems || FollowMessage(_game) || FollowMaskHole(_game) || AnswerDialog(_game, _errand, _report) ||
+        FollowArrow(_game) || FollowCardArrow(_game)) {
         return;
     }
     if (const Player* player = RunningPlayer()) {

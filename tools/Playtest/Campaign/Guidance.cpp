@@ -7,9 +7,11 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Button.h"
-#include "MonsterFight/Presenters/MonsterFightCardPresenter.h"
+#include "General/Data/Collections/TutorialPointsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Managers/CamerasManager.h"
+#include "General/Systems/Tutorials/TutorialAnchors.h"
+#include "MonsterFight/Presenters/MonsterFightCardPresenter.h"
 #include "Playtest/Campaign/Moves.h"
 #include "Playtest/Driver.h"
 #include "Playtest/Hand.h"
@@ -73,6 +75,30 @@ bool FollowArrow(Driver& game) {
         Engine::SceneObject* target = picture->Parent()->Parent();
         const auto sight = Sight::Of(*picture);
         if (target != nullptr && sight && sight->OnScreen && TapIfReachable(game, *target)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A hole in the tutorial's shade lights what to touch: the anchor it stands over. Of two holes, either will do.
+bool FollowMaskHole(Driver& game) {
+    Engine::SceneObject* mask = Engine::World::Current().Find("Tutorial Mask");
+    if (mask == nullptr || !GameSessionData::Current().IsTutorialMaskVisible) {
+        return false;
+    }
+    std::vector<TutorialPointData*> anchors;
+    TutorialPointsCollection::Instance().GetElements(anchors);
+    for (const auto& hole : mask->Children()) {
+        if (!hole->GetComponent<Engine::SpriteRenderer>().IsEnabled()) {
+            continue;
+        }
+        const auto distance = [&](const TutorialPointData* anchor) {
+            return glm::distance(Vector2(hole->Transform().Position()),
+                                 Vector2(Tutorials::AnchorPosition(anchor->Path)));
+        };
+        const auto nearest = std::ranges::min_element(anchors, {}, distance);
+        if (nearest != anchors.end() && TapIfReachable(game, (*nearest)->Transform->Owner())) {
             return true;
         }
     }

@@ -33,6 +33,7 @@ protected:
 
     /// `onShown` runs once it has arrived. The spot is moved as little as keeps the callout within the screen.
     void SlideIn(Vector3 position, std::function<void()> onShown);
+    Engine::RectTransform& PopupTransform() const { return *_popupTransform; }
 
 private:
     void OnHide();

@@ -7,6 +7,7 @@
 #include "Engine/Render/Camera.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Presenters/Tutorials/TutorialMaskPresenter.h"
+#include "General/Presenters/UI/Dialogs/DialogPresenter.h"
 
 namespace Vesperlock::inline General::inline Presenters {
 
@@ -29,8 +30,9 @@ bool TutorialMaskRaycaster::Blocks(Vector2 screenPoint) const {
     if (session.BlockAnyInput()) {
         return true;
     }
-    // The shade takes every touch outside its holes, so that a tutorial waiting for a tap on it always gets one.
-    if (session.IsTutorialMaskVisible) {
+    // The shade takes every touch outside its holes, so that a tutorial waiting for a tap on it always gets one; a
+    // dialog that opens over it keeps its own.
+    if (session.IsTutorialMaskVisible && !DialogPresenter::HasAnyDialogOpened()) {
         const auto* mask = Engine::World::Current().FindComponent<TutorialMaskPresenter>();
         if (mask != nullptr && !mask->IsInHole(Vector2(_uiCamera->ScreenToWorld(screenPoint)))) {
             return true;

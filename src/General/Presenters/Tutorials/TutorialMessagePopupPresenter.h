@@ -4,7 +4,8 @@
 
 namespace Vesperlock::Engine {
 class Label;
-}
+class Transform;
+} // namespace Vesperlock::Engine
 
 namespace Vesperlock::inline General::inline Signals {
 struct TutorialShowMessageSignal;
@@ -12,19 +13,27 @@ struct TutorialShowMessageSignal;
 
 namespace Vesperlock::inline General::inline Presenters {
 
-/// The tutorial's speech bubble. No touch counts while it slides in.
+/// The tutorial's speech bubble, its tail at the spot it is shown at. No touch counts while it slides in.
 class TutorialMessagePopupPresenter final : public TutorialCalloutPresenter {
 public:
     static constexpr int InputLockKey = 2000;
 
     static void Describe(Engine::Schema<TutorialMessagePopupPresenter>& schema);
 
+    /// Whether the bubble fits above a spot, in the interface camera's world, or hangs below it.
+    static bool FitsAbove(Vector3 spot);
+
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnShowMessage(const TutorialShowMessageSignal& signal);
+    /// Below its spot, with the tail turned up, when there is no room above it.
+    void HangBelow(bool hangs);
 
     Engine::Handle<Engine::Label> _messageLabel;
+    /// The plate and its tail, mirrored when the bubble hangs.
+    Engine::Handle<Engine::Transform> _frame;
+    bool _hangs = false;
 };
 
 } // namespace Vesperlock::inline General::inline Presenters

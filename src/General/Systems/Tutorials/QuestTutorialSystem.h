@@ -18,6 +18,7 @@ protected:
     explicit QuestTutorialSystem(QuestState trigger) : _trigger(trigger) {}
 
     virtual Routine Instructions() = 0;
+    int QuestId() const { return _questId; }
 
 private:
     void OnEnable() override;

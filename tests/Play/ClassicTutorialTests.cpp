@@ -1,0 +1,235 @@
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/World.h"
+#include "General/Data/GameSessionData.h"
+#include "Play/PlayTest.h"
+#include "Playtest/Campaign/Guidance.h"
+#include "Playtest/Hand.h"
+#include "Playtest/Sight.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+namespace Vesperlock::Tests {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+/// One tutorial of the classic series, laid over the shipped content in place of every other tutorial.
+struct ClassicCase {
+    const char* Name;
+    /// The tutorials' prefab it goes in, and what that prefab holds.
+    const char* Prefab;
+    const char* Yaml;
+    /// The quest the story is played to by touches, far enough for the tutorial to have run.
+    const char* Goal;
+    std::vector<std::string> Steps;
+};
+
+void PrintTo(const ClassicCase& classic, std::ostream* out) {
+    *out << classic.Name;
+}
+
+std::string Step(std::string_view name) {
+    return fmt::format("tutorial_{}_step_completed", name);
+}
+
+const std::vector<ClassicCase> ClassicCases = {
+    // In the town: the first launch then opens there, as it did before the parlour came first.
+    {"FirstRun",
+     "town",
+     R"(
+FirstRunTutorialSystem: {questId: 601, buildingId: 801, message00Term: Tutorial.FirstRun.Message00,
+  message01Term: Tutorial.FirstRun.Message01})",
+     "SpareKey",
+     {Step("01_acceptfirstquest"), Step("02_taponfirstquestbuilding"), Step("03_gotofirstquestlocation")}},
+    {"Customization",
+     "town",
+     R"(
+CustomizationTutorialSystem: {questId: 601, message00Term: Tutorial.Customization.Message00,
+  message01Term: Tutorial.Customization.Message01})",
+     "LampWick",
+     {Step("13_taponavatar"), Step("14_avatarhasbeenchanged")}},
+    {"CombineCollection",
+     "town",
+     R"(
+CombineCollectionTutorialSystem: {questId: 604, collectionId: 10074036, message00Term: Tutorial.CombineCollection.Message00,
+  message01Term: Tutorial.CombineCollection.Message01})",
+     "FirstLight",
+     {Step("26_collectionspopupshown"), Step("27_collectionsfirstcombined")}},
+    {"BuyWeapon",
+     "town",
+     R"(
+BuyWeaponTutorialSystem: {questId: 609, productId: 1221, monsterId: 1051, message00Term: Tutorial.BuyWeapon.Message00,
+  message01Term: Tutorial.BuyWeapon.Message01, message02Term: Tutorial.BuyWeapon.Message02})",
+     "Arrest",
+     {Step("18_buyweaponstoreopened"), Step("19_buyweaponcategorychanged"), Step("20_buyweaponpurchased"),
+      Step("21_monsterpopupshown")}},
+    {"NewWear",
+     "town",
+     R"(
+NewWearTutorialSystem: {itemId: 421, message00Term: Tutorial.NewWear.Message00, message01Term: Tutorial.NewWear.Message01,
+  message02Term: Tutorial.NewWear.Message02, message03Term: Tutorial.NewWear.Message03})",
+     "Wheel",
+     {Step("28_customizationpopupshown"), Step("29_customizationcategorychanged"),
+      Step("30_customizationnewwearused")}},
+};
+
+/// The game from the first launch with only one tutorial in it, laid over the town's.
+class OneTutorialTest : public PlayTest {
+protected:
+    void LayOver(const char* prefab, const char* yaml) {
+        WithTutorials = true;
+        SkipTutorials(Content);
+        Content.Write(fmt::format("prefabs/tutorials/{}.yaml", prefab), std::string("name: Tutorials\n") + yaml + "\n");
+    }
+
+    /// Each step once, in order; a tutorial that its trigger starts again repeats a step.
+    std::vector<std::string> DistinctSteps() const {
+        std::vector<std::string> steps = LoggedTutorialSteps();
+        std::vector<std::string> distinct;
+        for (const std::string& step : steps) {
+            if (std::ranges::find(distinct, step) == distinct.end()) {
+                distinct.push_back(step);
+            }
+        }
+        return distinct;
+    }
+
+    bool IsMaskShown() { return GameSessionData::Current().IsTutorialMaskVisible; }
+
+    /// Follows the holes of the shade, as a player does, until there are none; before each, taps the speech bubble,
+    /// as a player who takes it for a button does, and closes what that opened.
+    void FollowHolesTappingTheBubbleFirst() {
+        for (int step = 0; step < 10 && IsMaskShown(); ++step) {
+            Engine::SceneObject* bubble = Engine::World::Current().Find("Tutorial Bubble/Bubble");
+            if (const auto sight = bubble != nullptr ? Playtest::Sight::Of(*bubble) : std::nullopt;
+                sight && sight->OnScreen) {
+                Playtest::Hand(Game()).Tap(sight->OnScreen->Center());
+                Run("idle");
+            }
+            ASSERT_TRUE(IsMaskShown()) << "a tap on the bubble took the guidance away";
+            // What the stray tap opened over the target is closed again.
+            if (!Playtest::FollowMaskHole(Game())) {
+                Run("back\n idle");
+                ASSERT_TRUE(Playtest::FollowMaskHole(Game())) << "nothing under a hole can be touched";
+            }
+            Run("idle");
+        }
+    }
+
+    void ExpectNothingLeft() {
+        Run("idle");
+        EXPECT_FALSE(IsMaskShown());
+        EXPECT_FALSE(GameSessionData::Current().BlockAnyInput());
+    }
+};
+
+/// The story from the first launch with only the one classic tutorial in it.
+class ClassicTutorialTest : public OneTutorialTest, public testing::WithParamInterface<ClassicCase> {
+protected:
+    ClassicTutorialTest() { LayOver(GetParam().Prefab, GetParam().Yaml); }
+};
+
+TEST_P(ClassicTutorialTest, IsPlayedByTouchesStepByStepAndLeavesNothingBehind) {
+    EXPECT_THAT(Run(fmt::format("campaign {}", GetParam().Goal)), HasSubstr("played"));
+    EXPECT_THAT(DistinctSteps(), ElementsAreArray(GetParam().Steps));
+    ExpectNothingLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTutorial, ClassicTutorialTest, testing::ValuesIn(ClassicCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(OneTutorialTest, TheFirstRunWaitsForNoOneAfterTheFirstSession) {
+    // The first session passes without it, the first quest still unopened; in the second, it does not start.
+    LayOver("town", "");
+    Run("idle");
+    Content.Write("prefabs/tutorials/town.yaml", std::string("name: Tutorials\n") + ClassicCases[0].Yaml + "\n");
+    Game().Restart();
+    EXPECT_THAT(Run("idle\n wait 3\n idle\n state"), HasSubstr("quest SpareKey (601): Intro"));
+    EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Quest Dialog")));
+    EXPECT_THAT(LoggedTutorialSteps(), testing::IsEmpty());
+}
+
+/// Played by hand up to where the tutorial starts, then by its holes with a stray tap at every step, then to its end.
+struct StrayCase {
+    const char* Name;
+    const char* Yaml;
+    const char* Before;
+    const char* After;
+    std::vector<std::string> Steps;
+};
+
+void PrintTo(const StrayCase& stray, std::ostream* out) {
+    *out << stray.Name;
+}
+
+const std::vector<StrayCase> StrayCases = {
+    {"FirstRun", ClassicCases[0].Yaml, "idle\n tap \"Quest Dialog/Dialog/Body/Confirm\"", "", ClassicCases[0].Steps},
+    {"Customization", ClassicCases[1].Yaml, "campaign SpareKey", "", ClassicCases[1].Steps},
+    {"CombineCollection", ClassicCases[2].Yaml,
+     "campaign LampOil\n tap Quest.GuardLamp.FirstLight/Wrapper/Button\n idle\n tap \"Quest "
+     "Dialog/Dialog/Body/Confirm\"",
+     "", ClassicCases[2].Steps},
+    {"BuyWeapon", ClassicCases[3].Yaml,
+     "campaign Clues\n tap Quest.Moth.Arrest/Wrapper/Button\n idle\n tap \"Quest Dialog/Dialog/Body/Confirm\"", "",
+     ClassicCases[3].Steps},
+    {"NewWear", ClassicCases[4].Yaml, "idle\n give HatCap 1", "", ClassicCases[4].Steps},
+};
+
+class StrayTapTest : public OneTutorialTest, public testing::WithParamInterface<StrayCase> {
+protected:
+    StrayTapTest() { LayOver("town", GetParam().Yaml); }
+};
+
+TEST_P(StrayTapTest, ATapOnTheBubbleAtEveryStepStrandsNothing) {
+    Run(GetParam().Before);
+    Run("idle");
+    FollowHolesTappingTheBubbleFirst();
+    Run(GetParam().After);
+    EXPECT_THAT(DistinctSteps(), ElementsAreArray(GetParam().Steps));
+    ExpectNothingLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTutorial, StrayTapTest, testing::ValuesIn(StrayCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class FirstQuestCompleteTest : public OneTutorialTest {
+protected:
+    FirstQuestCompleteTest() {
+        LayOver(
+            "town",
+            "FirstQuestCompleteTutorialSystem: {questId: 602, message00Term: Tutorial.FirstQuestComplete.Message00}");
+    }
+
+    /// The librarian's first quest taken on, and the wick for it found.
+    void CompleteTheWickQuest() {
+        Run("campaign SpareKey\n tap Quest.GuardLamp.LampWick/Wrapper/Button\n idle");
+        Run("tap \"Monologue Dialog/Dialog/Body/Continue\"\n idle\n tap \"Monologue Dialog/Dialog/Body/Continue\"\n "
+            "idle");
+        Run("tap \"Quest Dialog/Dialog/Body/Confirm\"\n idle\n wait 2\n idle\n tap \"Location Dialog/Dialog/Close\"\n "
+            "idle");
+        Run("give Wick 1\n idle");
+    }
+};
+
+TEST_F(FirstQuestCompleteTest, ATapOnTheOneWhoAskedHandsTheQuestIn) {
+    CompleteTheWickQuest();
+    // The quest's dialog opens by itself; closed, it leaves the hole over the librarian.
+    Run("tap \"Quest Dialog/Dialog/Close\"\n idle");
+    FollowHolesTappingTheBubbleFirst();
+    Run("tap \"Quest Dialog/Dialog/Body/Confirm\"\n idle");
+    EXPECT_THAT(DistinctSteps(), ElementsAreArray({Step("12_taponfirstquestactor")}));
+    ExpectNothingLeft();
+}
+
+TEST_F(FirstQuestCompleteTest, AQuestHandedInThroughItsOwnDialogTakesTheHoleAway) {
+    CompleteTheWickQuest();
+    Run("tap \"Quest Dialog/Dialog/Body/Confirm\"\n idle");
+    EXPECT_THAT(LoggedTutorialSteps(), testing::IsEmpty());
+    ExpectNothingLeft();
+}
+
+} // namespace
+} // namespace Vesperlock::Tests
