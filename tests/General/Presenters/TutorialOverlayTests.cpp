@@ -122,19 +122,17 @@ TEST_F(TutorialOverlayTest, TheFilterLetsThroughOnlyTheOpenSpotsAndReportsATapEl
     EXPECT_EQ(blockedTaps, 3);
 }
 
-TEST_F(TutorialOverlayTest, TheShadeTakesTouchesOutsideItsHolesAndReportsThemEvenWithoutAHole) {
+TEST_F(TutorialOverlayTest, AShadeWithoutAHoleTakesEveryTouchAndReportsIt) {
     int blockedTaps = 0;
     Engine::Object listener;
     SignalsManager::Instance().AddListener<TutorialTapOnBlockSignal>(&listener, [&](const auto&) { ++blockedTaps; });
 
+    // With a hole, a touch beside it goes where it falls: a player led to a dialog that closed can open it again.
     const Vector3 settings = Engine::World::Current().Find("SettingsButton")->Transform().Position();
     Send(TutorialShowMaskPointSignal{.Position = settings, .Scale = 1.5});
     Run("wait 0.5\n tap 665,1800\n idle"); // the store button
-    EXPECT_FALSE(IsOpen("Store Dialog"));
-    EXPECT_EQ(blockedTaps, 1);
-    Run("tap SettingsButton\n idle");
-    EXPECT_TRUE(IsOpen("Settings Dialog"));
-    EXPECT_EQ(blockedTaps, 1);
+    EXPECT_TRUE(IsOpen("Store Dialog"));
+    EXPECT_EQ(blockedTaps, 0);
     Send(HideAllDialogsSignal{});
     Send(TutorialHideSignal{});
 
@@ -142,11 +140,11 @@ TEST_F(TutorialOverlayTest, TheShadeTakesTouchesOutsideItsHolesAndReportsThemEve
     Run("idle");
     Send(TutorialShowMaskPointSignal{.Position = {0, 0, 0}, .Scale = 0});
     Run("wait 0.5\n tap 540,960\n idle");
-    EXPECT_EQ(blockedTaps, 2);
+    EXPECT_EQ(blockedTaps, 1);
     Send(TutorialHideSignal{});
     Run("idle\n tap StoreButton\n idle");
     EXPECT_TRUE(IsOpen("Store Dialog"));
-    EXPECT_EQ(blockedTaps, 2);
+    EXPECT_EQ(blockedTaps, 1);
 }
 
 TEST_F(TutorialOverlayTest, TheBubbleSlidesDownOntoItsSpotHoldingTouchesAndTheGameForAQuarterSecond) {

@@ -130,9 +130,10 @@ void Campaign::Turn() {
     try {
         Start(*_errand);
     } catch (const Engine::Error&) {
-        // The game may open a dialog of its own on the way, a quest's news for one, which the next turn answers.
+        // The game may open a dialog of its own on the way, a quest's news for one, or a tutorial may begin to guide,
+        // which the next turn answers.
         _game.Idle();
-        if (!DialogPresenter::HasAnyDialogOpened()) {
+        if (!DialogPresenter::HasAnyDialogOpened() && !IsTutorialGuiding()) {
             throw;
         }
     }

@@ -101,11 +101,6 @@ std::string Play(Driver& game) {
 
 } // namespace
 
-bool IsTutorialGuiding() {
-    const GameSessionData& session = GameSessionData::Current();
-    return session.HasActiveTutorial || !session.InputRestrictionColliders().empty();
-}
-
 const Player GemMillPlayer{.IsRunning = IsRunning, .Play = Play};
 
 } // namespace Vesperlock::Playtest

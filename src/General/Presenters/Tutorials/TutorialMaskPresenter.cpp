@@ -26,11 +26,10 @@ void TutorialMaskPresenter::OnDisable() {
     SignalsManager::Instance().RemoveListeners(this);
 }
 
-bool TutorialMaskPresenter::IsInHole(Vector2 point) const {
-    return std::ranges::any_of(_pointsRenderers, [point](const auto& renderer) {
-        // A hole shrunk to nothing, as on a shade that only waits for a tap, holds not even its own middle.
+bool TutorialMaskPresenter::HasOpenHole() const {
+    return std::ranges::any_of(_pointsRenderers, [](const auto& renderer) {
         const Engine::Rect bounds = renderer->Bounds();
-        return renderer->IsEnabled() && bounds.Size.x > 0 && bounds.Size.y > 0 && bounds.Contains(point);
+        return renderer->IsEnabled() && bounds.Size.x > 0 && bounds.Size.y > 0;
     });
 }
 

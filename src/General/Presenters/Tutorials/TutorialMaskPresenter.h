@@ -27,8 +27,8 @@ public:
 
     Engine::WakeBand Band() const override { return Engine::WakeBand::Last; }
 
-    /// Whether a point of the interface's world lies in a hole that is open now.
-    bool IsInHole(Vector2 point) const;
+    /// Whether a hole of some size shows; a shade that only waits for a tap has none.
+    bool HasOpenHole() const;
 
 private:
     void OnEnable() override;

@@ -30,11 +30,11 @@ bool TutorialMaskRaycaster::Blocks(Vector2 screenPoint) const {
     if (session.BlockAnyInput()) {
         return true;
     }
-    // The shade takes every touch outside its holes, so that a tutorial waiting for a tap on it always gets one; a
+    // A shade without a hole, which only waits for a tap on it, takes every touch, so that the tap always comes; a
     // dialog that opens over it keeps its own.
     if (session.IsTutorialMaskVisible && !DialogPresenter::HasAnyDialogOpened()) {
         const auto* mask = Engine::World::Current().FindComponent<TutorialMaskPresenter>();
-        if (mask != nullptr && !mask->IsInHole(Vector2(_uiCamera->ScreenToWorld(screenPoint)))) {
+        if (mask != nullptr && !mask->HasOpenHole()) {
             return true;
         }
     }
