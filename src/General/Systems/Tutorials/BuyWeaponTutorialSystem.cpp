@@ -59,7 +59,10 @@ Routine BuyWeaponTutorialSystem::Instructions() {
     co_await Seconds(StoreSettleTime);
 
     guidance.UnlockInput(Hash());
-    PointAt(guidance, fmt::format("UI.Store.Product#{}", _productId), StoreHoleScale, _message02Term);
+    // A player who picked another category, or closed the store, is shown the weapon once it is in sight again.
+    const std::string product = fmt::format("UI.Store.Product#{}", _productId);
+    co_await WaitForAnchor(product);
+    PointAt(guidance, product, StoreHoleScale, _message02Term);
     co_await WaitForSignal<ProductPurchasedSignal>();
 
     guidance.HideOverlay();

@@ -60,7 +60,10 @@ Routine NewWearTutorialSystem::Instructions() {
     ReportStep("29_CustomizationCategoryChanged", 29);
     guidance.HideOverlay();
     co_await WaitWhileSessionLocked();
-    PointAt(guidance, fmt::format("UI.Dialog.Customization.Wear#{}", _itemId), WardrobeHoleScale, _message03Term);
+    // A player who picked another category, or closed the wardrobe, is shown the hat once it is in sight again.
+    const std::string wear = fmt::format("UI.Dialog.Customization.Wear#{}", _itemId);
+    co_await WaitForAnchor(wear);
+    PointAt(guidance, wear, WardrobeHoleScale, _message03Term);
     co_await WaitForSignal<ProfileModifiedSignal>();
 
     ReportStep("30_CustomizationNewWearUsed", 30);

@@ -36,4 +36,9 @@ void PointAt(TutorialGuidance& guidance, std::string_view path, float scale, std
     }
 }
 
+Engine::WaitWhile<std::function<bool()>> WaitForAnchor(std::string path) {
+    return Engine::WaitWhile<std::function<bool()>>(
+        [path = std::move(path)] { return TutorialPointsCollection::Instance().FindTutorialPoint(path) == nullptr; });
+}
+
 } // namespace Vesperlock::inline General::inline Systems::inline Tutorials
