@@ -141,6 +141,19 @@ TEST_P(ClassicTutorialTest, IsPlayedByTouchesStepByStepAndLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(EachTutorial, ClassicTutorialTest, testing::ValuesIn(ClassicCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(OneTutorialTest, TheNewWearWaitsForTheHatsWhenAnotherCategoryIsPicked) {
+    LayOver("town", ClassicCases[4].Yaml);
+    Run("idle\n give HatCap 1\n idle");
+    ASSERT_TRUE(Playtest::FollowMaskHole(Game()));
+    // Glasses instead of the hats that the hole shows: the cap is not in the list, and the tutorial waits for it.
+    Run("tap Tabs/Glasses\n idle");
+    EXPECT_FALSE(IsMaskShown());
+    Run("tap Tabs/Hats\n idle");
+    EXPECT_TRUE(IsMaskShown()) << "no hole over the cap";
+    EXPECT_THAT(DistinctSteps(),
+                testing::ElementsAre(Step("28_customizationpopupshown"), Step("29_customizationcategorychanged")));
+}
+
 TEST_F(OneTutorialTest, TheFirstRunWaitsForNoOneAfterTheFirstSession) {
     // The first session passes without it, the first quest still unopened; in the second, it does not start.
     LayOver("town", "");
