@@ -368,6 +368,22 @@ TEST_F(ContentCheckTest, FindsRoomsThatCannotBeLaidOutOrPlayed) {
     EXPECT_THAT(found, testing::Not(testing::Contains(HasSubstr("Objects/Twin to"))));
 }
 
+/// A quest record of Granny's under `head` ("Key: !QuestData"), with `lists` for its requirements; a list left out is
+/// absent.
+std::string Quest(std::string_view head, int id, std::string_view lists) {
+    return fmt::format(R"({}
+  id: {}
+  name: Quest.GuardLamp.SpareKey
+  introMessage: Quest.GuardLamp.SpareKey.Intro
+  completeMessage: Quest.GuardLamp.SpareKey.Complete
+  actorId: 1001
+  icon: items/library-key
+  hint: !ExploreLocationHint {{locationId: 902}}
+{}  reward: []
+)",
+                       head, id, lists);
+}
+
 TEST_F(ContentCheckTest, FindsQuestsThatANewGameCannotReach) {
     // The key drops only in a shed whose repair needs the key. The sequel, which waits for the quest that needs the
     // key, is not told again.
@@ -381,76 +397,22 @@ Shed: !BuildingData
     - !ItemRequirementData {itemId: 9111, count: 1}
   repairRewards: []
 ShedRoom: !LocationData {id: 9121, name: Location.Library, buildingId: 9131, sceneReference: rooms/library}
-Locked: !QuestData
-  id: 9101
-  name: Quest.GuardLamp.SpareKey
-  introMessage: Quest.GuardLamp.SpareKey.Intro
-  completeMessage: Quest.GuardLamp.SpareKey.Complete
-  actorId: 1001
-  icon: items/library-key
-  hint: !ExploreLocationHint {locationId: 902}
-  activateRequirements: []
+)" + Quest("Locked: !QuestData", 9101, R"(  activateRequirements: []
   completeRequirements:
     - !ItemRequirementData {itemId: 9111, count: 1} # nothing that earns this by then
-  reward: []
-Sequel: !QuestData
-  id: 9102
-  name: Quest.GuardLamp.SpareKey
-  introMessage: Quest.GuardLamp.SpareKey.Intro
-  completeMessage: Quest.GuardLamp.SpareKey.Complete
-  actorId: 1001
-  icon: items/library-key
-  hint: !ExploreLocationHint {locationId: 902}
-  activateRequirements:
+)") + Quest("Sequel: !QuestData", 9102, R"(  activateRequirements:
     - !QuestStateRequirementData {questId: 9101, requiredStates: [Closed]}
   completeRequirements: []
-  reward: []
-Planks: !QuestData
-  id: 9103
-  name: Quest.GuardLamp.SpareKey
-  introMessage: Quest.GuardLamp.SpareKey.Intro
-  completeMessage: Quest.GuardLamp.SpareKey.Complete
-  actorId: 1001
-  icon: items/library-key
-  hint: !ExploreLocationHint {locationId: 902}
-  activateRequirements: []
+)") + Quest("Planks: !QuestData", 9103, R"(  activateRequirements: []
   completeRequirements:
     - !ItemRequirementData {itemId: 141, count: 30}
-  reward: []
-Ping: !QuestData
-  id: 9105
-  name: Quest.GuardLamp.SpareKey
-  introMessage: Quest.GuardLamp.SpareKey.Intro
-  completeMessage: Quest.GuardLamp.SpareKey.Complete
-  actorId: 1001
-  icon: items/library-key
-  hint: !ExploreLocationHint {locationId: 902}
-  activateRequirements:
+)") + Quest("Ping: !QuestData", 9105, R"(  activateRequirements:
     - !QuestStateRequirementData {questId: 9106, requiredStates: [Closed]} # waits for itself
   completeRequirements: []
-  reward: []
-Pong: !QuestData
-  id: 9106
-  name: Quest.GuardLamp.SpareKey
-  introMessage: Quest.GuardLamp.SpareKey.Intro
-  completeMessage: Quest.GuardLamp.SpareKey.Complete
-  actorId: 1001
-  icon: items/library-key
-  hint: !ExploreLocationHint {locationId: 902}
-  activateRequirements: []
+)") + Quest("Pong: !QuestData", 9106, R"(  activateRequirements: []
   completeRequirements:
     - !QuestStateRequirementData {questId: 9105, requiredStates: [Accepted]} # waits for itself
-  reward: []
-Never: !QuestData # found no requirements to meet
-  id: 9104
-  name: Quest.GuardLamp.SpareKey
-  introMessage: Quest.GuardLamp.SpareKey.Intro
-  completeMessage: Quest.GuardLamp.SpareKey.Complete
-  actorId: 1001
-  icon: items/library-key
-  hint: !ExploreLocationHint {locationId: 902}
-  reward: []
-)");
+)") + Quest("Never: !QuestData # found no requirements to meet", 9104, ""));
     ExpectTheMarkedFaults();
 }
 

@@ -83,9 +83,9 @@ Routine Match3BasicsTutorialSystem::GuideSwap(std::string_view firstCell, std::s
     Engine::SceneObject& first = General::FindSceneObject(firstCell);
     Engine::SceneObject& second = General::FindSceneObject(secondCell);
     Engine::SceneObject& arrow = General::ArrowOf(General::FindSceneObject(ArrowsPath), arrowName);
-    // The guidance switches the colliders' objects off again however the wait ends, as it does the arrow.
-    guidance.ShowArrow(General::ArrowOf(first, RestrictionCollider));
-    guidance.ShowArrow(General::ArrowOf(second, RestrictionCollider));
+    // The guidance closes the spots again however the wait ends, as it hides the arrow.
+    guidance.OpenSpot(General::ArrowOf(first, RestrictionCollider));
+    guidance.OpenSpot(General::ArrowOf(second, RestrictionCollider));
     arrow.Transform().SetPosition((first.Transform().Position() + second.Transform().Position()) * 0.5F);
     guidance.ShowArrow(arrow);
     co_await WaitForSignal<Match3SwapSignal>();
