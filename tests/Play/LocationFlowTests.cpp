@@ -1,4 +1,5 @@
 #include "Engine/Content/TypeRegistry.h"
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/World.h"
 #include "General/Data/Collections/DropCollection.h"
 #include "General/Data/Collections/ItemsCollection.h"
@@ -156,6 +157,32 @@ TEST_F(LocationFlowTest, TheCardsListWhatMayDropTheLikeliestFirst) {
     Run("tap Close\n idle");
     Send(ShowMonsterFightDialogSignal{.MonsterId = 1051});
     EXPECT_EQ(ListedDrop("Monster Fight Dialog"), (std::vector{drop[1], drop[2], drop[0]}));
+}
+
+TEST_F(LocationFlowTest, AllThatMayDropStaysOnTheCardsParchment) {
+    for (const int itemId : Parlour().DropItems()) {
+        ItemsCollection::Instance().Require(itemId).SetDropChance(0.5f);
+        ItemsCollection::Instance().Require(itemId).SetDropGroup(ItemDropGroup::Default);
+    }
+    ASSERT_GE(Parlour().DropItems().size(), 6U);
+    Send(ShowLocationDialogSignal{.LocationId = ParlourId});
+
+    const auto corners = [](const Engine::SceneObject& object) {
+        const auto& transform = Engine::RectTransform::Of(object);
+        const Engine::Rect rect = transform.Rect();
+        return std::pair{transform.ToWorld(Vector3(rect.Min, 0)), transform.ToWorld(Vector3(rect.Max(), 0))};
+    };
+    const auto [bodyMin, bodyMax] = corners(*Engine::World::Current().Find("Location Dialog/Dialog/Body"));
+    size_t shown = 0;
+    for (const DropItemPresenter* element : Engine::World::Current().FindComponents<DropItemPresenter>()) {
+        if (element->Owner().Path().starts_with("Location Dialog") && element->Owner().IsActive()) {
+            const auto [min, max] = corners(element->Owner());
+            EXPECT_GE(min.x, bodyMin.x);
+            EXPECT_LE(max.x, bodyMax.x);
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, Parlour().DropItems().size());
 }
 
 TEST_F(LocationFlowTest, TheCardShowsAHintsModeOnlyWhereTheLocationHasOne) {

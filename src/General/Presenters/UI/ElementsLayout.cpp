@@ -55,8 +55,14 @@ void ElementsLayout::FitContainer(size_t count, Vector2 panelSize) {
     _containerSize = count == 0 ? Vector2(0) : _elementSize * (isRow ? Vector2(length, 1) : Vector2(1, length));
     Container().SetSize(_containerSize);
 
-    const Vector2 slack = _alignCenter ? (panelSize - _containerSize) * 0.5f : Vector2(0);
-    Container().SetAnchoredPosition(isRow ? Vector2(slack.x, 0) : Vector2(0, -slack.y));
+    // A centred row that does not scroll shrinks to fit its panel rather than run over what frames it.
+    const bool shrinks = isRow && _alignCenter && !IsScrollable() && _containerSize.x > panelSize.x;
+    const float scale = shrinks ? panelSize.x / _containerSize.x : 1.0f;
+    Container().SetLocalScale(scale);
+
+    const Vector2 slack = _alignCenter ? (panelSize - _containerSize * scale) * 0.5f : Vector2(0);
+    const float drop = (1.0f - scale) * _containerSize.y * 0.5f;
+    Container().SetAnchoredPosition(isRow ? Vector2(slack.x, -drop) : Vector2(0, -slack.y));
 }
 
 Routine ElementsLayout::ScrollInstructions(Vector2Int direction) {
