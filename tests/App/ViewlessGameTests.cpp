@@ -1,7 +1,6 @@
 #include "App/Modules.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Content/TypeRegistry.h"
-#include "Engine/Host/ShippedContent.h"
 #include "General/Config/GeneralConfig.h"
 #include "General/Data/Collections/BuildingsCollection.h"
 #include "General/Data/Collections/DropCollection.h"
@@ -27,10 +26,7 @@ protected:
     static constexpr int LampWickQuest = 602;
     static constexpr int GemPouch = 1301;
 
-    void Configure(Engine::Environment& environment) override {
-        environment.ContentFolders = Engine::ShippedContentFolders();
-        environment.ContentFolders.push_back(Content.Path());
-    }
+    ViewlessGameTest() { OverShippedContent = true; }
 
     void AddTypes() override {
         AddGameTypes(Engine::TypeRegistry::Current());

@@ -5,7 +5,6 @@
 #include "Engine/Content/Binding.h"
 #include "Engine/Content/Prefabs.h"
 #include "Engine/Content/TypeRegistry.h"
-#include "Engine/Host/ShippedContent.h"
 #include "Engine/Render/Sprite.h"
 #include "General/Data/Items/ItemData.h"
 #include "Support/EngineTest.h"
@@ -42,10 +41,7 @@ private:
 /// and no other line of these files may be.
 class ContentCheckTest : public EngineTest {
 protected:
-    void Configure(Engine::Environment& environment) override {
-        environment.ContentFolders = Engine::ShippedContentFolders();
-        environment.ContentFolders.push_back(Content.Path());
-    }
+    ContentCheckTest() { OverShippedContent = true; }
 
     void AddTypes() override {
         AddGameTypes(Engine::TypeRegistry::Current());

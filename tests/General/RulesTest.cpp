@@ -15,7 +15,9 @@ constexpr int PatienceInFrames = 600;
 } // namespace
 
 void RulesTest::Configure(Engine::Environment& environment) {
-    environment.ContentFolders.insert(environment.ContentFolders.begin(), VESPERLOCK_RULES_CONTENT);
+    if (!OverShippedContent) {
+        environment.ContentFolders.insert(environment.ContentFolders.begin(), VESPERLOCK_RULES_CONTENT);
+    }
     environment.DeviceLanguage = DeviceLanguage;
 }
 

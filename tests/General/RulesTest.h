@@ -25,8 +25,9 @@ class ReadyLocation final : public Engine::Component {
     void OnFirstFrame() override { SignalsManager::Instance().Send(LocationReadySignal{}); }
 };
 
-/// The rules without views, over the small game in tests/General/Content. Before `Start`, a test adds records with
-/// `Content.Write("records/...")` or replaces a file of that folder; after it, it adds systems with `LoadScene`.
+/// The rules without views, over the small game in tests/General/Content, or over the shipped game where a test says
+/// so. Before `Start`, a test adds records with `Content.Write("records/...")` or replaces a file of that folder; after
+/// it, it adds systems with `LoadScene`.
 class RulesTest : public EngineTest {
 protected:
     enum ItemId { Coins = 1, Gems, Energy, Experience };

@@ -3,7 +3,6 @@
 #include "App/Modules.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Content/TypeRegistry.h"
-#include "Engine/Host/ShippedContent.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "Links/Signals/LinksSignals.h"
 
@@ -20,11 +19,6 @@ class FieldReady final : public Engine::Component {
 };
 
 } // namespace
-
-void LinksTest::Configure(Engine::Environment& environment) {
-    environment.ContentFolders = Engine::ShippedContentFolders();
-    environment.ContentFolders.push_back(Content.Path());
-}
 
 void LinksTest::AddTypes() {
     Engine::TypeRegistry& types = Engine::TypeRegistry::Current();

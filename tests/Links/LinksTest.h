@@ -14,7 +14,7 @@ protected:
     static constexpr int ObservatoryId = 907;
     static constexpr int LensBoosterId = 1105;
 
-    void Configure(Engine::Environment& environment) override;
+    LinksTest() { OverShippedContent = true; }
     void AddTypes() override;
     void SetUp() override;
 

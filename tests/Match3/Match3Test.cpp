@@ -3,7 +3,6 @@
 #include "App/Modules.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Content/TypeRegistry.h"
-#include "Engine/Host/ShippedContent.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "Match3/Support/BoardViews.h"
@@ -11,11 +10,6 @@
 namespace Vesperlock::Tests {
 
 using namespace Match3;
-
-void Match3Test::Configure(Engine::Environment& environment) {
-    environment.ContentFolders = Engine::ShippedContentFolders();
-    environment.ContentFolders.push_back(Content.Path());
-}
 
 void Match3Test::AddTypes() {
     Engine::TypeRegistry& types = Engine::TypeRegistry::Current();

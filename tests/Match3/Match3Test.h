@@ -18,7 +18,7 @@ class Match3Test : public RulesTest {
 protected:
     static constexpr int MillId = 906;
 
-    void Configure(Engine::Environment& environment) override;
+    Match3Test() { OverShippedContent = true; }
     void AddTypes() override;
 
     /// Enters the mill at that progress, so on that level, and runs frames until play starts.

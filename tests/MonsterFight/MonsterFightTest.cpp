@@ -1,7 +1,6 @@
 #include "App/Modules.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Content/TypeRegistry.h"
-#include "Engine/Host/ShippedContent.h"
 #include "General/Data/BoosterData.h"
 #include "General/Data/Collections/BoostersCollection.h"
 #include "General/Data/Collections/DropCollection.h"
@@ -46,10 +45,7 @@ constexpr std::array Fights{Fight{GloomMothLocation, 1051, "fights/gloom-moth"},
 /// The shipped fights with their shipped rules and presets, and no views: a test opens cards as a card view does.
 class FightTest : public RulesTest {
 protected:
-    void Configure(Engine::Environment& environment) override {
-        environment.ContentFolders = Engine::ShippedContentFolders();
-        environment.ContentFolders.push_back(Content.Path());
-    }
+    FightTest() { OverShippedContent = true; }
 
     void AddTypes() override {
         AddGameTypes(Engine::TypeRegistry::Current());

@@ -1,6 +1,7 @@
 #include "Support/EngineTest.h"
 
 #include "Engine/Content/Scenes.h"
+#include "Engine/Host/ShippedContent.h"
 
 namespace Vesperlock::Tests {
 
@@ -20,6 +21,10 @@ void EngineTest::Restart() {
                 (level == Engine::LogLevel::Error ? _errors : InfoLines).emplace_back(line);
             },
     };
+    if (OverShippedContent) {
+        environment.ContentFolders = Engine::ShippedContentFolders();
+        environment.ContentFolders.push_back(Content.Path());
+    }
     Configure(environment);
     _application = std::make_unique<Engine::Application>(std::move(environment));
     AddTypes();

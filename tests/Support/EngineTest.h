@@ -38,6 +38,8 @@ protected:
     }
 
     TemporaryFolder Content;
+    /// Lays `Content` over the shipped content rather than letting it stand alone.
+    bool OverShippedContent = false;
     TemporaryFolder Data;
     Engine::UnixTime Now = 1'800'000'000;
     std::vector<std::string> InfoLines;

@@ -3,7 +3,6 @@
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Content/Yaml.h"
 #include "Engine/EngineTypes.h"
-#include "Engine/Host/ShippedContent.h"
 
 #include <fmt/format.h>
 
@@ -52,11 +51,6 @@ testing::Matcher<Engine::Color> IsColor(std::string_view color) {
     const auto near = [](float level) { return testing::FloatNear(level, 4.0f / 255); };
     return AllOf(Field("R", &Color::R, near(expected.R)), Field("G", &Color::G, near(expected.G)),
                  Field("B", &Color::B, near(expected.B)));
-}
-
-void RenderTest::Configure(Engine::Environment& environment) {
-    environment.ContentFolders = Engine::ShippedContentFolders();
-    environment.ContentFolders.push_back(Content.Path());
 }
 
 void RenderTest::AddTypes() {

@@ -15,7 +15,7 @@ testing::Matcher<Engine::Color> IsColor(std::string_view color);
 /// An application with the engine's types that can draw. Its content lies over the shipped content.
 class RenderTest : public EngineTest {
 protected:
-    void Configure(Engine::Environment& environment) override;
+    RenderTest() { OverShippedContent = true; }
     void AddTypes() override;
 
     /// Draws the frame as it stands, at the size of the `Screen`.
