@@ -14,12 +14,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace Vesperlock::Playtest {
 namespace {
 
 /// Longer than the game's pauses between one thing and the next, such as between loading and the first location.
 constexpr float SettlingTime = 0.5f;
+
+double ThreadProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 } // namespace
 
@@ -131,10 +138,12 @@ void Driver::Start() {
 void Driver::RunFrame() {
     const bool wasLoading = _watch->IsLoading();
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ThreadProcessorSeconds();
     _application->Step(FrameTime);
     if (!wasLoading && !_watch->IsLoading()) {
         const std::chrono::duration<double> step = std::chrono::steady_clock::now() - start;
         _longestStep = std::max(_longestStep, step.count());
+        _longestStepProcessorTime = std::max(_longestStepProcessorTime, ThreadProcessorSeconds() - processorStart);
     }
     RaiseFaults();
     if (!_application->IsRunning()) {

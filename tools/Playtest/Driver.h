@@ -55,6 +55,8 @@ public:
     const GameWatch& Watch() const { return *_watch; }
     /// The longest that one frame's step has taken so far, out of loading, in seconds of the machine's own clock.
     double LongestStep() const { return _longestStep; }
+    /// The same in the processor time of the game's thread, which other work on the machine does not lengthen.
+    double LongestStepProcessorTime() const { return _longestStepProcessorTime; }
     /// For the choices of commands, which must not use up the game's own draws.
     Engine::Random& Random() { return _random; }
 
@@ -69,6 +71,7 @@ private:
     std::vector<std::string> _errors;
     float _secondsWithoutInput = 0;
     double _longestStep = 0;
+    double _longestStepProcessorTime = 0;
     std::unique_ptr<Engine::GraphicsContext> _graphics;
     std::unique_ptr<Engine::Application> _application;
     std::unique_ptr<GameWatch> _watch;

@@ -15,9 +15,9 @@ void Campaign(Call& call) {
         call.Arguments.empty() ? nullptr : &FindRecord<QuestData>(QuestsCollection::Instance(), call.Arguments[0]);
     const CampaignReport report = PlayCampaign(call.Game, goal);
     call.Print(fmt::format("played {:.0f} s of game time in {} visits, {:.0f} s of them waiting {} times for energy; "
-                           "the longest step took {:.1f} ms",
+                           "the longest step took {:.1f} ms ({:.1f} ms of processor time)",
                            report.Seconds, report.Visits, report.EnergyWaitSeconds, report.EnergyWaits,
-                           call.Game.LongestStep() * 1000));
+                           call.Game.LongestStep() * 1000, call.Game.LongestStepProcessorTime() * 1000));
 }
 
 } // namespace
