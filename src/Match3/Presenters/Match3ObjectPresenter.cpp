@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Vesperlock::Match3::inline Presenters {
 namespace {
@@ -328,6 +329,12 @@ void Match3ObjectPresenter::Destroy(bool sendNotification) {
     if (sendNotification) {
         Match3Events::OnForegroundObjectDestroyed().Raise(_breakCell.value_or(record->GridPosition()));
     }
+}
+
+std::string Match3ObjectPresenter::ToString() const {
+    const Match3ObjectData* record = Data();
+    return fmt::format("IsLocked: {0}\nIsSelected: {1}\nHash: {2}", record != nullptr && record->IsLocked(),
+                       record != nullptr && record->IsSelected(), Hash());
 }
 
 void Match3ObjectPresenter::Despawn() {

@@ -8,6 +8,7 @@
 #include "Match3/Signals/Match3Signals.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Vesperlock::Engine {
@@ -34,6 +35,8 @@ public:
     void Despawn();
     void OnDespawn() override;
     Match3ModificationPresenter<void>& FindModificationPresenter(const Match3Modification* modification) const;
+
+    std::string ToString() const override;
 
 protected:
     void OnDataChanged() override;

@@ -15,6 +15,8 @@
 #include "General/WaitInstructions/WaitForSignal.h"
 #include "HiddenObjects/Signals/HiddenObjectSignals.h"
 
+#include <utility>
+
 namespace Vesperlock::HiddenObjects::inline Systems::inline Tutorials {
 namespace {
 
@@ -49,22 +51,22 @@ Routine HiddenObjectsBasicsTutorialSystem::Instructions() {
     co_await WaitForFreeScreen();
     General::ReportStep("01_MessageClosed", 1);
 
-    co_await PointAt(_firstObjectArrow);
-    General::ReportStep("02_FirstObjectFound", 2);
+    co_await PointAt(_firstObjectArrow, "02_FirstObjectFound", 2);
     co_await Seconds(PauseBetweenObjects);
-    co_await PointAt(_secondObjectArrow);
-    General::ReportStep("03_SecondObjectFound", 3);
+    co_await PointAt(_secondObjectArrow, "03_SecondObjectFound", 3);
     co_await Seconds(PauseBetweenObjects);
-    co_await PointAt(_thirdObjectArrow);
-    General::ReportStep("04_ThirdObjectFound", 4);
+    co_await PointAt(_thirdObjectArrow, "04_ThirdObjectFound", 4);
 }
 
-Routine HiddenObjectsBasicsTutorialSystem::PointAt(Engine::Handle<Engine::SceneObject> arrow) {
+Routine HiddenObjectsBasicsTutorialSystem::PointAt(Engine::Handle<Engine::SceneObject> arrow, std::string step,
+                                                   int index) {
     General::TutorialGuidance guidance;
     guidance.ShowArrow(*arrow);
     const Vector3 position = arrow->Transform().Position();
     SignalsManager::Instance().Send(MoveSceneCameraSignal{.Position = Vector2(position), .ToPosition = true});
     co_await WaitForSignal<PickupHiddenObjectSignal>();
+    // Reported while the arrow still shows; the guidance takes it away as it ends.
+    General::ReportStep(std::move(step), index);
 }
 
 void HiddenObjectsTimerTutorialSystem::Describe(Engine::Schema<HiddenObjectsTimerTutorialSystem>& schema) {

@@ -15,8 +15,8 @@ public:
 private:
     void OnEnable() override;
     Routine Instructions();
-    /// Points at one object and waits until something is picked up.
-    Routine PointAt(Engine::Handle<Engine::SceneObject> arrow);
+    /// Points at one object, waits until something is picked up and reports the step.
+    Routine PointAt(Engine::Handle<Engine::SceneObject> arrow, std::string step, int index);
 
     int _locationId = 0;
     int _actorId = 0;

@@ -13,6 +13,8 @@
 #include "General/WaitInstructions/WaitForSignal.h"
 #include "Match3/Signals/Match3Signals.h"
 
+#include <utility>
+
 namespace Vesperlock::Match3::inline Systems::inline Tutorials {
 namespace {
 
@@ -53,20 +55,17 @@ Routine Match3BasicsTutorialSystem::Instructions() {
     co_await Speak(_message00Term);
     General::ReportStep("15_Match3MessageClosed", 15);
 
-    co_await GuideSwap("Cell/Row:02/Column:03", "Cell/Row:02/Column:02", HorizontalArrow);
-    General::ReportStep("16_FirstGemsSwapped", 16);
+    co_await GuideSwap("Cell/Row:02/Column:03", "Cell/Row:02/Column:02", HorizontalArrow, "16_FirstGemsSwapped", 16);
     co_await Seconds(PauseAfterSwap);
     co_await Speak(_message01Term);
     General::ReportStep("17_Match3MessageClosed", 17);
 
-    co_await GuideSwap("Cell/Row:02/Column:04", "Cell/Row:03/Column:04", VerticalArrow);
-    General::ReportStep("18_SecondGemsSwapped", 18);
+    co_await GuideSwap("Cell/Row:02/Column:04", "Cell/Row:03/Column:04", VerticalArrow, "18_SecondGemsSwapped", 18);
     co_await Seconds(PauseAfterSwap);
     co_await Speak(_message02Term);
     General::ReportStep("19_Match3MessageClosed", 19);
 
-    co_await GuideSwap("Cell/Row:03/Column:04", "Cell/Row:04/Column:04", VerticalArrow);
-    General::ReportStep("20_LastGemsSwapped", 20);
+    co_await GuideSwap("Cell/Row:03/Column:04", "Cell/Row:04/Column:04", VerticalArrow, "20_LastGemsSwapped", 20);
     co_await Seconds(PauseAfterSwap);
     co_await Speak(_message03Term);
     General::ReportStep("21_Match3MessageClosed", 21);
@@ -78,7 +77,7 @@ Routine Match3BasicsTutorialSystem::Speak(const std::string& term) {
 }
 
 Routine Match3BasicsTutorialSystem::GuideSwap(std::string_view firstCell, std::string_view secondCell,
-                                              std::string_view arrowName) {
+                                              std::string_view arrowName, std::string step, int index) {
     General::TutorialGuidance guidance;
     Engine::SceneObject& first = General::FindSceneObject(firstCell);
     Engine::SceneObject& second = General::FindSceneObject(secondCell);
@@ -89,6 +88,8 @@ Routine Match3BasicsTutorialSystem::GuideSwap(std::string_view firstCell, std::s
     arrow.Transform().SetPosition((first.Transform().Position() + second.Transform().Position()) * 0.5F);
     guidance.ShowArrow(arrow);
     co_await WaitForSignal<Match3SwapSignal>();
+    // Reported while the arrow and the spots still show; the guidance takes them away as it ends.
+    General::ReportStep(std::move(step), index);
 }
 
 } // namespace Vesperlock::Match3::inline Systems::inline Tutorials

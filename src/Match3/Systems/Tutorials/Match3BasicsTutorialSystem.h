@@ -23,8 +23,9 @@ private:
     void OnLocationPlaying();
     Routine Instructions();
     Routine Speak(const std::string& term);
-    /// Opens the two cells, puts the arrow between them, and waits for a swap.
-    Routine GuideSwap(std::string_view firstCell, std::string_view secondCell, std::string_view arrowName);
+    /// Opens the two cells, puts the arrow between them, waits for a swap and reports the step.
+    Routine GuideSwap(std::string_view firstCell, std::string_view secondCell, std::string_view arrowName,
+                      std::string step, int index);
 
     int _locationId = 0;
     int _actorId = 0;

@@ -17,19 +17,19 @@ namespace Vesperlock::inline General::inline Presenters::inline UI::inline Dialo
 void DailyBonusDialogPresenter::Describe(Engine::Schema<DailyBonusDialogPresenter>& schema) {
     using Self = DailyBonusDialogPresenter;
     schema.Base<DialogPresenter>();
-    schema.Field("dailyBonuses", &Self::_dailyBonuses);
-    schema.Field("timeLeftLabel", &Self::_timeLeftLabel);
+    schema.Field("dailyBonuses", &Self::_DailyBonuses);
+    schema.Field("timeLeftLabel", &Self::_TimeLeftLabel);
     schema.Field("claimLabel", &Self::_claimLabel);
     schema.Field("timeLeftLabelObject", &Self::_timeLeftLabelObject);
-    schema.Field("claimButton", &Self::_claimButton);
+    schema.Field("claimButton", &Self::_ClaimButton);
     schema.Action("Claim", &Self::Claim);
 }
 
 bool DailyBonusDialogPresenter::Show() {
-    _lastClaimTime = Engine::Preferences::Current().GetInt(DailyRewardSystem::LastClaimTimeKey);
-    _currentTime = DailyRewardSystem::UnixTimeNow();
-    if (std::ranges::all_of(_dailyBonuses, [](const auto& day) { return day->IsClaimed(); })) {
-        for (const auto& day : _dailyBonuses) {
+    _LastClaimTime = Engine::Preferences::Current().GetInt(DailyRewardSystem::LastClaimTimeKey);
+    _CurrentTime = DailyRewardSystem::UnixTimeNow();
+    if (std::ranges::all_of(_DailyBonuses, [](const auto& day) { return day->IsClaimed(); })) {
+        for (const auto& day : _DailyBonuses) {
             day->Reset();
             day->RefreshUI();
         }
@@ -39,16 +39,16 @@ bool DailyBonusDialogPresenter::Show() {
 }
 
 void DailyBonusDialogPresenter::Claim() {
-    if (IsWaiting()) {
+    if (!CanClaim()) {
         return;
     }
-    const auto unclaimed = std::ranges::find_if(_dailyBonuses, [](const auto& day) { return !day->IsClaimed(); });
-    if (unclaimed == _dailyBonuses.end()) {
+    const auto unclaimed = std::ranges::find_if(_DailyBonuses, [](const auto& day) { return !day->IsClaimed(); });
+    if (unclaimed == _DailyBonuses.end()) {
         return;
     }
     (*unclaimed)->Claim();
-    _lastClaimTime = _currentTime = DailyRewardSystem::UnixTimeNow();
-    Engine::Preferences::Current().SetInt(DailyRewardSystem::LastClaimTimeKey, _lastClaimTime);
+    _LastClaimTime = _CurrentTime = DailyRewardSystem::UnixTimeNow();
+    Engine::Preferences::Current().SetInt(DailyRewardSystem::LastClaimTimeKey, _LastClaimTime);
     Refresh();
     Hide();
 }
@@ -60,30 +60,30 @@ void DailyBonusDialogPresenter::OnWake() {
 }
 
 void DailyBonusDialogPresenter::OnLateUpdate() {
-    if (!Visible() || !IsWaiting()) {
+    if (!Visible() || CanClaim()) {
         return;
     }
-    _currentTime = DailyRewardSystem::UnixTimeNow();
-    const int remaining = _lastClaimTime + Cooldown() - _currentTime;
+    _CurrentTime = DailyRewardSystem::UnixTimeNow();
+    const int remaining = _LastClaimTime + Cooldown() - _CurrentTime;
     if (remaining <= 0) {
         Refresh();
         return;
     }
-    _timeLeftLabel->SetText(fmt::format("{:02}:{:02}:{:02}", remaining / 3600, remaining % 3600 / 60, remaining % 60));
+    _TimeLeftLabel->SetText(fmt::format("{:02}:{:02}:{:02}", remaining / 3600, remaining % 3600 / 60, remaining % 60));
 }
 
 void DailyBonusDialogPresenter::Refresh() const {
-    const bool isWaiting = IsWaiting();
+    const bool isWaiting = !CanClaim();
     _claimLabel->SetActive(!isWaiting);
     _timeLeftLabelObject->SetActive(isWaiting);
-    _claimButton->SetInteractable(!isWaiting);
-    for (const auto& day : _dailyBonuses) {
+    _ClaimButton->SetInteractable(!isWaiting);
+    for (const auto& day : _DailyBonuses) {
         day->RefreshUI();
     }
 }
 
-bool DailyBonusDialogPresenter::IsWaiting() const {
-    return _currentTime < _lastClaimTime + Cooldown();
+bool DailyBonusDialogPresenter::CanClaim() const {
+    return _CurrentTime >= _LastClaimTime + Cooldown();
 }
 
 int DailyBonusDialogPresenter::Cooldown() const {

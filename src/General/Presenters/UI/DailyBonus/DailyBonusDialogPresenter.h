@@ -20,24 +20,25 @@ public:
 
     bool Show() override;
     void Claim();
+    /// The cooldown since the last claim has run out, as of the time the dialog last read the clock.
+    bool CanClaim() const;
 
 private:
     void OnWake() override;
     void OnShowDailyBonusDialog() { Show(); }
     void OnLateUpdate() override;
     void Refresh() const;
-    bool IsWaiting() const;
     int Cooldown() const;
 
-    std::vector<Engine::Handle<DailyBonusPresenter>> _dailyBonuses;
-    Engine::Handle<Engine::Label> _timeLeftLabel;
+    std::vector<Engine::Handle<DailyBonusPresenter>> _DailyBonuses;
+    Engine::Handle<Engine::Label> _TimeLeftLabel;
     Engine::Handle<Engine::SceneObject> _claimLabel;
     Engine::Handle<Engine::SceneObject> _timeLeftLabelObject;
-    Engine::Handle<Engine::Button> _claimButton;
+    Engine::Handle<Engine::Button> _ClaimButton;
 
     /// In the seconds of `DailyRewardSystem::UnixTimeNow`.
-    int _lastClaimTime = 0;
-    int _currentTime = 0;
+    int _LastClaimTime = 0;
+    int _CurrentTime = 0;
 };
 
 } // namespace Vesperlock::inline General::inline Presenters::inline UI::inline Dialogs

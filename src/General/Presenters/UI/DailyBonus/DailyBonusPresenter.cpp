@@ -11,28 +11,28 @@
 namespace Vesperlock::inline General::inline Presenters::inline UI {
 
 void DailyBonusRewardPresenter::Describe(Engine::Schema<DailyBonusRewardPresenter>& schema) {
-    schema.Field("iconImage", &DailyBonusRewardPresenter::_iconImage);
-    schema.Field("countLabel", &DailyBonusRewardPresenter::_countLabel);
+    schema.Field("iconImage", &DailyBonusRewardPresenter::_IconImage);
+    schema.Field("countLabel", &DailyBonusRewardPresenter::_CountLabel);
 }
 
 void DailyBonusRewardPresenter::RefreshUI(const RewardData* reward) const {
     const ItemData* item = reward != nullptr ? ItemsCollection::Instance().GetItemById(reward->ItemId()) : nullptr;
     if (item != nullptr) {
-        _iconImage->SetSprite(item->Icon());
-        _countLabel->SetText(std::to_string(reward->Count()));
+        _IconImage->SetSprite(item->Icon());
+        _CountLabel->SetText(std::to_string(reward->Count()));
     }
 }
 
 void DailyBonusPresenter::Describe(Engine::Schema<DailyBonusPresenter>& schema) {
     using Self = DailyBonusPresenter;
     schema.Term("dayTranslationKey", &Self::_dayTranslationKey);
-    schema.Field("day", &Self::_day).AtLeast(1);
-    schema.Field("dayLabel", &Self::_dayLabel);
+    schema.Field("day", &Self::_Day).AtLeast(1);
+    schema.Field("dayLabel", &Self::_DayLabel);
     schema.Field("claimedMark", &Self::_claimedMark);
-    schema.Field("rewards", &Self::_rewards);
-    schema.Field("rewardsPresenters", &Self::_rewardsPresenters);
+    schema.Field("rewards", &Self::_Rewards);
+    schema.Field("rewardsPresenters", &Self::_RewardsPresenters);
     schema.Expect("as many rewardsPresenters as rewards",
-                  [](const Self& self) { return self._rewards.size() == self._rewardsPresenters.size(); });
+                  [](const Self& self) { return self._Rewards.size() == self._RewardsPresenters.size(); });
 }
 
 bool DailyBonusPresenter::IsClaimed() const {
@@ -40,21 +40,21 @@ bool DailyBonusPresenter::IsClaimed() const {
 }
 
 void DailyBonusPresenter::RefreshUI() const {
-    if (_rewards.size() != _rewardsPresenters.size()) {
+    if (_Rewards.size() != _RewardsPresenters.size()) {
         throw Engine::Error("Rewards count not the same as its presenters count!");
     }
-    for (size_t i = 0; i < _rewards.size(); ++i) {
-        _rewardsPresenters[i]->RefreshUI(_rewards[i]);
+    for (size_t i = 0; i < _Rewards.size(); ++i) {
+        _RewardsPresenters[i]->RefreshUI(_Rewards[i]);
     }
     _claimedMark->SetActive(IsClaimed());
-    _dayLabel->SetText(fmt::format("{} {}", Engine::Localization::Translate(_dayTranslationKey), _day));
+    _DayLabel->SetText(fmt::format("{} {}", Engine::Localization::Translate(_dayTranslationKey), _Day));
 }
 
 void DailyBonusPresenter::Claim() const {
     if (IsClaimed()) {
         return;
     }
-    DropCollection::Instance().Grant(_rewards, fmt::format("Received as daily bonus, day {}", _day), Delivery::Silent);
+    DropCollection::Instance().Grant(_Rewards, fmt::format("Received as daily bonus, day {}", _Day), Delivery::Silent);
     Engine::Preferences::Current().SetInt(ClaimedKey(), 1);
     RefreshUI();
 }
@@ -64,7 +64,7 @@ void DailyBonusPresenter::Reset() const {
 }
 
 std::string DailyBonusPresenter::ClaimedKey() const {
-    return fmt::format("DailyBonus.Day{}.Claimed", _day);
+    return fmt::format("DailyBonus.Day{}.Claimed", _Day);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters::inline UI

@@ -20,8 +20,8 @@ public:
     void RefreshUI(const RewardData* reward) const;
 
 private:
-    Engine::Handle<Engine::Image> _iconImage;
-    Engine::Handle<Engine::Label> _countLabel;
+    Engine::Handle<Engine::Image> _IconImage;
+    Engine::Handle<Engine::Label> _CountLabel;
 };
 
 /// One day of the series, with its gifts and a mark once it is claimed.
@@ -40,11 +40,11 @@ private:
     std::string ClaimedKey() const;
 
     std::string _dayTranslationKey;
-    int _day = 0;
-    Engine::Handle<Engine::Label> _dayLabel;
+    int _Day = 0;
+    Engine::Handle<Engine::Label> _DayLabel;
     Engine::Handle<Engine::SceneObject> _claimedMark;
-    RewardList _rewards;
-    std::vector<Engine::Handle<DailyBonusRewardPresenter>> _rewardsPresenters;
+    RewardList _Rewards;
+    std::vector<Engine::Handle<DailyBonusRewardPresenter>> _RewardsPresenters;
 };
 
 } // namespace Vesperlock::inline General::inline Presenters::inline UI
