@@ -14,9 +14,15 @@
 namespace Vesperlock::Match3::inline Systems::inline Tutorials {
 namespace {
 
-/// Beside the board, where the first two bubbles of the combinations stand.
-constexpr Vector3 AsideBubble{5, 0, 0};
 constexpr float PauseAfterSwap = 1;
+
+/// Over two neighbouring cells, the bubble's tail at the upper one's top edge: beside the board, where a fixed place
+/// would put it, the tail points at neither.
+Vector3 AboveCells(Vector2Int first, Vector2Int second) {
+    const Vector3 a = CellOnOverlay(first);
+    const Vector3 b = CellOnOverlay(second);
+    return {(a.x + b.x) * 0.5f, glm::max(a.y, b.y) + glm::distance(a, b) * 0.5f, 0};
+}
 
 bool HasProgress(int locationId, int progress) {
     return LocationsCollection::Instance().GetLocationById(locationId).Progress() == progress;
@@ -53,9 +59,10 @@ void bMatch3CombinationsBasicsTutorialSystem::OnLocationPlaying() {
 Routine bMatch3CombinationsBasicsTutorialSystem::Instructions() {
     General::TutorialGuidance guidance;
     co_await WaitWhileSessionLocked();
-    co_await GuideSwapOnOverlay(guidance, _firstCellGridPosition, _secondCellGridPosition, AsideBubble, _message00Term);
+    const Vector3 bubble = AboveCells(_firstCellGridPosition, _secondCellGridPosition);
+    co_await GuideSwapOnOverlay(guidance, _firstCellGridPosition, _secondCellGridPosition, bubble, _message00Term);
     co_await Seconds(PauseAfterSwap);
-    co_await GuideSwapOnOverlay(guidance, _firstCellGridPosition, _secondCellGridPosition, AsideBubble, _message01Term);
+    co_await GuideSwapOnOverlay(guidance, _firstCellGridPosition, _secondCellGridPosition, bubble, _message01Term);
     co_await Seconds(PauseAfterSwap);
     // The shade without a hole: any tap on it goes on.
     guidance.ShowMaskPoint({0, 0, 0}, 0);
