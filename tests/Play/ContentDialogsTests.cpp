@@ -107,6 +107,18 @@ TEST_F(ContentDialogsTest, AQuestIsAcceptedThenItsRewardCollectedAndTheSaveKeeps
     EXPECT_EQ(Quest(SpareKeyQuestId).State(), QuestState::Closed);
 }
 
+// A quest that is not under way has nothing to say; the dialog must not repeat the quest shown before it.
+TEST_F(ContentDialogsTest, AQuestNotUnderWayShowsNoMessageOfTheQuestBefore) {
+    constexpr int LampWickQuestId = 602;
+    Open(ActivateQuestSignal{.QuestId = SpareKeyQuestId});
+    ASSERT_THAT(Run("texts"), HasSubstr("The library has two keys"));
+    Run("tap \"Quest Dialog/Dialog/Close\"\n idle");
+
+    ASSERT_EQ(Quest(LampWickQuestId).State(), QuestState::Idle);
+    Open(ShowQuestDialogSignal{.QuestId = LampWickQuestId});
+    EXPECT_THAT(Run("texts"), AllOf(HasSubstr("A Wick to Start With"), Not(HasSubstr("The library has two keys"))));
+}
+
 TEST_F(ContentDialogsTest, ARepairIsPaidOnceAndARefusalPaysNothingAndSaysWhy) {
     Run("give LibraryKey 2");
     Open(ShowRepairBuildingDialogSignal{.BuildingId = LibraryId});

@@ -14,6 +14,11 @@ void LabelPresenter::Describe(Engine::Schema<LabelPresenter>& schema) {
 
 void LabelPresenter::SetTranslationTerm(std::string term) {
     _translationTerm = std::move(term);
+    if (_translationTerm.empty()) {
+        // No term means no text, not the text of the term before.
+        Owner().GetComponent<Engine::Label>().SetText("");
+        return;
+    }
     Redraw();
 }
 
