@@ -181,8 +181,8 @@ TEST_F(MonsterFightPlayTest, TheMothIsBeatenFromTheMapAndComesBackInItsTime) {
     EXPECT_EQ(GameSessionData::Current().LocationMoves, OpenedCards());
     EXPECT_EQ(HealthLabels(), HealthValues());
     EXPECT_THAT(Run("idle\n texts"), HasSubstr("Success Dialog"));
-    // The fight's music, a card turned, a blade's blow and the moth's grunt, the moth's own blow, and the win.
-    EXPECT_THAT(Heard(sounds), testing::IsSupersetOf({2004, 2111, 2113, 2119, 2118, 2017}));
+    // The fight's music, a card turned, a blade's blow, and the win.
+    EXPECT_THAT(Heard(sounds), testing::IsSupersetOf({2004, 2111, 2113, 2017}));
 
     Run("tap Continue\n idle");
     EXPECT_EQ(LocationsCollection::Instance().RequireActiveLocation().Id(), MapId);

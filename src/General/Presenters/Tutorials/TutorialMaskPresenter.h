@@ -1,5 +1,6 @@
 #pragma once
 
+#include "General/MonoSingleton.h"
 #include "General/Presenters/Presenter.h"
 
 #include <vector>
@@ -15,8 +16,8 @@ struct TutorialShowMaskPointSignal;
 namespace Vesperlock::inline General::inline Presenters {
 
 /// The holes of the tutorial's shade. Each shown point switches on the next free renderer, which the mask camera draws
-/// as a hole; while any is on, the game stands still.
-class TutorialMaskPresenter final : public Presenter<> {
+/// as a hole; while any is on, the game stands still. The touch filter, in another scene, reaches it by `Instance()`.
+class TutorialMaskPresenter final : public MonoSingleton<TutorialMaskPresenter, Presenter<>> {
 public:
     /// The input lock of hole i is 1000 + i, while the hole closes in on its target.
     static constexpr int HoleInputLockKey = 1000;

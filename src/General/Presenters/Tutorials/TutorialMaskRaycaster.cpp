@@ -2,7 +2,6 @@
 
 #include "Engine/Content/Layers.h"
 #include "Engine/Content/Schema.h"
-#include "Engine/Core/World.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
 #include "General/Data/GameSessionData.h"
@@ -32,11 +31,9 @@ bool TutorialMaskRaycaster::Blocks(Vector2 screenPoint) const {
     }
     // A shade without a hole, which only waits for a tap on it, takes every touch, so that the tap always comes; a
     // dialog that opens over it keeps its own.
-    if (session.IsTutorialMaskVisible && !DialogPresenter::HasAnyDialogOpened()) {
-        const auto* mask = Engine::World::Current().FindComponent<TutorialMaskPresenter>();
-        if (mask != nullptr && !mask->HasOpenHole()) {
-            return true;
-        }
+    if (session.IsTutorialMaskVisible && !DialogPresenter::HasAnyDialogOpened() &&
+        TutorialMaskPresenter::HasInstance() && !TutorialMaskPresenter::Instance().HasOpenHole()) {
+        return true;
     }
     const auto isOpen = [screenPoint](const Engine::Camera& camera, Engine::LayerMask layers) {
         return Engine::Physics::ColliderAt(camera.ScreenToWorld(screenPoint), layers) != nullptr;

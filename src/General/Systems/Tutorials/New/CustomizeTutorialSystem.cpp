@@ -9,7 +9,7 @@
 namespace Vesperlock::inline General::inline Systems::inline Tutorials::New {
 namespace {
 
-constexpr std::string_view AvatarPath = "Screen/Container/Buttons Panel/Profile";
+constexpr std::string_view AvatarPath = "Screen/Container/TopPanel/AvatarBlock";
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace Vesperlock::inline General::inline Systems::inline Tutorials::New {
 namespace {
 
 constexpr std::string_view EnergyPath = "Screen/Container/Buttons Panel/EnergyBlock";
-constexpr std::string_view InventoryPath = "Screen/Container/Buttons Panel/Bottom Bar/InventoryButton";
+constexpr std::string_view InventoryPath = "Screen/Container/Buttons Panel/InventoryButton";
 constexpr float MessagePause = 0.5f;
 
 /// Set by the first run in the program's run, and never cleared.
