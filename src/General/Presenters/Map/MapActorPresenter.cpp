@@ -5,7 +5,6 @@
 #include "Engine/Core/WaitInstruction.h"
 #include "Engine/Render/Particles/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "Engine/Tween/Tweens.h"
 #include "General/Data/ActorData.h"
 #include "General/Data/Collections/QuestsCollection.h"
 #include "General/Data/GameSessionData.h"
@@ -35,16 +34,11 @@ void MapActorPresenter::OnTap(Vector3 /*position*/) {
 }
 
 Routine MapActorPresenter::ShowView() {
-    SetFigureVisible(*_view, true);
-    _view->SetColor(Engine::Color{}.WithAlpha(0));
-    co_await Tweens::Fade(*_view, 1, _fadeDuration);
+    return FadeFigure(*_view, true, _fadeDuration);
 }
 
 Routine MapActorPresenter::HideView() {
-    SetFigureVisible(*_view, true);
-    _view->SetColor(Engine::Color{});
-    co_await Tweens::Fade(*_view, 0, _fadeDuration);
-    SetFigureVisible(*_view, false);
+    return FadeFigure(*_view, false, _fadeDuration);
 }
 
 void MapActorPresenter::SetPosition(float distanceAlongPath) {

@@ -3,6 +3,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Tween/Tweens.h"
 
 namespace Vesperlock::inline General::inline Presenters {
 
@@ -21,6 +22,13 @@ void SetFigureVisible(Engine::SpriteRenderer& view, bool isVisible) {
     if (auto* collider = view.Owner().FindComponent<Engine::Collider>()) {
         collider->SetEnabled(isVisible);
     }
+}
+
+Routine FadeFigure(Engine::SpriteRenderer& view, bool isVisible, float duration) {
+    SetFigureVisible(view, true);
+    view.SetColor(Engine::Color{}.WithAlpha(isVisible ? 0 : 1));
+    co_await Tweens::Fade(view, isVisible ? 1 : 0, duration);
+    SetFigureVisible(view, isVisible);
 }
 
 } // namespace Vesperlock::inline General::inline Presenters

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/SplinePath.h"
+#include "Engine/Core/Routine.h"
 
 namespace Vesperlock::Engine {
 class SpriteRenderer;
@@ -15,5 +16,8 @@ float PlaceOnPath(const Engine::SplinePath* path, Engine::PositionUnits units, f
 
 /// Shows or hides the figure's picture. A hidden figure takes no touch, so the collider beside the picture follows it.
 void SetFigureVisible(Engine::SpriteRenderer& view, bool isVisible);
+
+/// Shows the figure and fades its picture in from nothing, or fades it out and then hides it.
+Routine FadeFigure(Engine::SpriteRenderer& view, bool isVisible, float duration);
 
 } // namespace Vesperlock::inline General::inline Presenters

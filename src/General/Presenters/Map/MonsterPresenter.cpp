@@ -5,7 +5,6 @@
 #include "Engine/Core/WaitInstruction.h"
 #include "Engine/Render/Particles/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "Engine/Tween/Tweens.h"
 #include "General/Data/Audio/AudioRecordData.h"
 #include "General/Data/Collections/MonstersCollection.h"
 #include "General/Data/GameSessionData.h"
@@ -37,9 +36,7 @@ void MonsterPresenter::OnTap(Vector3 /*position*/) {
 }
 
 Routine MonsterPresenter::ShowView() {
-    SetFigureVisible(*_view, true);
-    _view->SetColor(Engine::Color{}.WithAlpha(0));
-    co_await Tweens::Fade(*_view, 1, _fadeDuration);
+    return FadeFigure(*_view, true, _fadeDuration);
 }
 
 void MonsterPresenter::SetPosition(float distanceAlongPath) {
