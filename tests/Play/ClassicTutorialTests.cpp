@@ -165,48 +165,41 @@ TEST_F(OneTutorialTest, TheFirstRunWaitsForNoOneAfterTheFirstSession) {
     EXPECT_THAT(LoggedTutorialSteps(), testing::IsEmpty());
 }
 
-/// Played by hand up to where the tutorial starts, then by its holes with a stray tap at every step, then to its end.
+/// Played by hand up to where the tutorial starts, then by its holes with a stray tap at every step.
 struct StrayCase {
-    const char* Name;
-    const char* Yaml;
+    const ClassicCase& Tutorial;
     const char* Before;
-    const char* After;
-    std::vector<std::string> Steps;
 };
 
 void PrintTo(const StrayCase& stray, std::ostream* out) {
-    *out << stray.Name;
+    *out << stray.Tutorial.Name;
 }
 
 const std::vector<StrayCase> StrayCases = {
-    {"FirstRun", ClassicCases[0].Yaml, "idle\n tap \"Quest Dialog/Dialog/Body/Confirm\"", "", ClassicCases[0].Steps},
-    {"Customization", ClassicCases[1].Yaml, "campaign SpareKey", "", ClassicCases[1].Steps},
-    {"CombineCollection", ClassicCases[2].Yaml,
-     "campaign LampOil\n tap Quest.GuardLamp.FirstLight/Wrapper/Button\n idle\n tap \"Quest "
-     "Dialog/Dialog/Body/Confirm\"",
-     "", ClassicCases[2].Steps},
-    {"BuyWeapon", ClassicCases[3].Yaml,
-     "campaign Clues\n tap Quest.Moth.Arrest/Wrapper/Button\n idle\n tap \"Quest Dialog/Dialog/Body/Confirm\"", "",
-     ClassicCases[3].Steps},
-    {"NewWear", ClassicCases[4].Yaml, "idle\n give HatCap 1", "", ClassicCases[4].Steps},
+    {ClassicCases[0], "idle\n tap \"Quest Dialog/Dialog/Body/Confirm\""},
+    {ClassicCases[1], "campaign SpareKey"},
+    {ClassicCases[2], "campaign LampOil\n tap Quest.GuardLamp.FirstLight/Wrapper/Button\n idle\n tap \"Quest "
+                      "Dialog/Dialog/Body/Confirm\""},
+    {ClassicCases[3],
+     "campaign Clues\n tap Quest.Moth.Arrest/Wrapper/Button\n idle\n tap \"Quest Dialog/Dialog/Body/Confirm\""},
+    {ClassicCases[4], "idle\n give HatCap 1"},
 };
 
 class StrayTapTest : public OneTutorialTest, public testing::WithParamInterface<StrayCase> {
 protected:
-    StrayTapTest() { LayOver("town", GetParam().Yaml); }
+    StrayTapTest() { LayOver("town", GetParam().Tutorial.Yaml); }
 };
 
 TEST_P(StrayTapTest, ATapOnTheBubbleAtEveryStepStrandsNothing) {
     Run(GetParam().Before);
     Run("idle");
     FollowHolesTappingTheBubbleFirst();
-    Run(GetParam().After);
-    EXPECT_THAT(DistinctSteps(), ElementsAreArray(GetParam().Steps));
+    EXPECT_THAT(DistinctSteps(), ElementsAreArray(GetParam().Tutorial.Steps));
     ExpectNothingLeft();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTutorial, StrayTapTest, testing::ValuesIn(StrayCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.Tutorial.Name); });
 
 class FirstQuestCompleteTest : public OneTutorialTest {
 protected:
