@@ -11,6 +11,7 @@ namespace Vesperlock::Engine {
 
 void Camera::Describe(Schema<Camera>& schema) {
     schema.Field("orthographicSize", &Camera::_orthographicSize).AtLeast(0.001);
+    schema.Field("perspective", &Camera::_perspective).AtLeast(0);
     schema.Field("depth", &Camera::_depth);
     schema.Field("layers", &Camera::_layers);
     schema.Field("clearColor", &Camera::_clearColor);
@@ -60,7 +61,9 @@ void Camera::Draw(DrawList& list) const {
         list.Clear(*_clearColor);
     }
     list.SetView(View());
+    list.SetPerspective(_perspective);
     Stage::Current().DrawRenderers(*this, list);
+    list.SetPerspective(0);
     if (_postMaterial != nullptr) {
         const Rect whole{.Size = {1, 1}};
         list.SetView(whole);

@@ -35,6 +35,9 @@ public:
     /// The screen when null.
     RenderTexture* TargetTexture() const { return _targetTexture; }
     void SetTargetTexture(RenderTexture* texture) { _targetTexture = texture; }
+    /// Shapes turned about x or y are seen from this far in front of them, so that they narrow away from the eye; 0,
+    /// the default, draws them flat.
+    float Perspective() const { return _perspective; }
     /// A pass over the whole picture once this camera has drawn; null for none.
     const Material* PostMaterial() const { return _postMaterial; }
     void SetPostMaterial(const Material* material) { _postMaterial = material; }
@@ -58,6 +61,7 @@ private:
     void OnDisable() override;
 
     float _orthographicSize = 5;
+    float _perspective = 0;
     std::optional<float> _aspect;
     int _depth = 0;
     LayerMask _layers;

@@ -3,6 +3,7 @@
 #include "Engine/Render/Sprite.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace Vesperlock::Engine {
 namespace {
@@ -58,6 +59,7 @@ void DrawList::Reset(Vector2Int targetSize) {
     _clips.assign(1, Rect{.Size = targetSize});
     Clear({0, 0, 0, 0});
     SetView(_clips.front());
+    SetPerspective(0);
     SetColor({});
     SetMaterial(nullptr);
 }
@@ -74,9 +76,22 @@ void DrawList::SetView(const Rect& view) {
 
 void DrawList::SetTransform(const glm::mat4& localToWorld) {
     const Vector2 scale = Vector2(_targetSize) / _view.Size;
-    _right = Vector2(localToWorld[0]) * scale;
-    _up = Vector2(localToWorld[1]) * scale;
-    _origin = (Vector2(localToWorld[3]) - _view.Min) * scale;
+    _worldRight = Vector2(localToWorld[0]);
+    _worldUp = Vector2(localToWorld[1]);
+    _worldOrigin = Vector2(localToWorld[3]);
+    _depth = {localToWorld[0].z, localToWorld[1].z};
+    _right = _worldRight * scale;
+    _up = _worldUp * scale;
+    _origin = (_worldOrigin - _view.Min) * scale;
+}
+
+Vector2 DrawList::TiltedToPixels(Vector2 point) const {
+    const Vector2 eye = _view.Center();
+    const Vector2 world = _worldOrigin + _worldRight * point.x + _worldUp * point.y;
+    // Nothing comes nearer than a tenth of the distance, so nothing passes behind the eye.
+    const float depth = glm::max(glm::dot(_depth, point), -0.9f * _perspective);
+    const Vector2 seen = eye + (world - eye) * (_perspective / (_perspective + depth));
+    return (seen - _view.Min) * (Vector2(_targetSize) / _view.Size);
 }
 
 void DrawList::SetColor(Color color, float glow) {
@@ -146,6 +161,16 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& area, float unitsPerP
 }
 
 Rect DrawList::PixelBounds(const Rect& area) const {
+    if (IsTilted()) {
+        Vector2 low = ToPixels(area.Min);
+        Vector2 high = low;
+        for (const Vector2 corner :
+             {Vector2(area.Max().x, area.Min.y), area.Max(), Vector2(area.Min.x, area.Max().y)}) {
+            low = glm::min(low, ToPixels(corner));
+            high = glm::max(high, ToPixels(corner));
+        }
+        return {.Min = low, .Size = high - low};
+    }
     const Vector2 size = glm::abs(_right * area.Size.x) + glm::abs(_up * area.Size.y);
     return {.Min = ToPixels(area.Center()) - size * 0.5f, .Size = size};
 }

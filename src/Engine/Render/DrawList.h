@@ -22,6 +22,9 @@ public:
     void Clear(Color background);
     /// The part of the world that fills the target.
     void SetView(const Rect& view);
+    /// A shape turned about x or y is seen from this far in front of the plane of its own origin, from the middle of
+    /// the view, so that its nearer side is larger; 0, the default, draws it flat.
+    void SetPerspective(float distance) { _perspective = distance; }
 
     /// From the space of the shapes to the world.
     void SetTransform(const glm::mat4& localToWorld);
@@ -45,7 +48,9 @@ public:
     void AddSliced(const Sprite& sprite, const Rect& area, float unitsPerPixel);
 
     /// Where a point of the current space falls on the target, and how many pixels a unit of that space covers.
-    Vector2 ToPixels(Vector2 point) const { return _origin + _right * point.x + _up * point.y; }
+    Vector2 ToPixels(Vector2 point) const {
+        return IsTilted() ? TiltedToPixels(point) : _origin + _right * point.x + _up * point.y;
+    }
     float PixelsPerUnit() const { return glm::max(glm::length(_right), glm::length(_up)); }
     /// Whether any of `area` is on the target and inside the clip.
     bool IsVisible(const Rect& area) const { return _clips.back().Overlaps(PixelBounds(area)); }
@@ -55,6 +60,8 @@ public:
     const Engine::Batches& Batches() const { return _batches; }
 
 private:
+    bool IsTilted() const { return _perspective > 0 && _depth != Vector2(0); }
+    Vector2 TiltedToPixels(Vector2 point) const;
     Rect PixelBounds(const Rect& area) const;
     void AddShape(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                   bool isOpaque);
@@ -66,6 +73,13 @@ private:
     Vector2 _origin{};
     Vector2 _right{1, 0};
     Vector2 _up{0, 1};
+    float _perspective = 0;
+    /// The current space in the world: where its origin lies, where its axes point, and how far each takes a point
+    /// from the plane of the origin.
+    Vector2 _worldOrigin{};
+    Vector2 _worldRight{1, 0};
+    Vector2 _worldUp{0, 1};
+    Vector2 _depth{};
     Color _color;
     float _glow = 0;
     const Material* _material = nullptr;

@@ -5,6 +5,8 @@
 #include "Support/Near.h"
 #include "Support/RenderTest.h"
 
+#include <cmath>
+
 namespace Vesperlock::Tests {
 namespace {
 
@@ -200,6 +202,33 @@ TEST_F(Drawing, CamerasDrawByDepthAndConvertPoints) {
     EXPECT_EQ(camera.WorldToScreen({10.5f, 1, 0}), Vector3(75, 150, 10));
     EXPECT_EQ(camera.ScreenToWorld(Vector3(75, 150, 10)), Vector3(10.5f, 1, 0));
     EXPECT_THAT(Find<SpriteRenderer>("Near").Bounds().Min, IsNear(10.4f, 0.9f));
+}
+
+TEST_F(Drawing, ACameraWithPerspectiveShowsATurnedSpriteNarrowingAwayFromTheEye) {
+    // How many pixels of a column, or of a row, are lit.
+    const auto lit = [](const Picture& picture, int column, int row) {
+        int count = 0;
+        for (int i = 0; i < 100; ++i) {
+            count += (column >= 0 ? picture.At(column, i) : picture.At(i, row)).R > 0.5f ? 1 : 0;
+        }
+        return count;
+    };
+    const auto show = [&](float perspective, std::string_view object) {
+        return Show(fmt::format(R"(
+- {{name: Eye, Camera: {{orthographicSize: 0.5, depth: 1, layers: Other, perspective: {}}}}}
+- {{name: Card, layer: Other, scale: 4, {} SpriteRenderer: {{sprite: white/sprite}}}})",
+                                perspective, object));
+    };
+
+    // Turned about y, the side that comes nearer grows and the other shrinks; drawn flat, both keep their height.
+    const Picture seen = show(2, "rotation: [0, 60, 0],");
+    EXPECT_GT(lit(seen, 66, -1), lit(seen, 36, -1) + 12);
+    const Picture flat = show(0, "rotation: [0, 60, 0],");
+    EXPECT_EQ(lit(flat, 66, -1), lit(flat, 36, -1));
+    // Off the middle, a sprite turned by the angle of the line of sight less 90 degrees is seen edge-on.
+    const float edgeOn = std::atan(0.3f / 2) * 57.29578f - 90;
+    EXPECT_LE(lit(show(2, fmt::format("position: [0.3, 0], rotation: [0, {}, 0],", edgeOn)), -1, 50), 1);
+    EXPECT_GE(lit(show(0, fmt::format("position: [0.3, 0], rotation: [0, {}, 0],", edgeOn)), -1, 50), 4);
 }
 
 TEST_F(Drawing, ARenderTextureKeepsWhatItsCameraSawInFramesThatWereNeverDrawn) {
