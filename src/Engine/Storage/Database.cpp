@@ -5,6 +5,7 @@
 #include "Engine/Storage/TableStatements.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <map>
 
@@ -59,6 +60,16 @@ void Database::Update(RowReference row) {
 
 void Database::Delete(RowReference row) {
     Write([&] { _connection->For(*row.Table).Delete(row.Object); });
+}
+
+void Database::Checkpoint() {
+    Write([&] {
+        const int result = sqlite3_wal_checkpoint_v2(_connection->File.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                                     nullptr, nullptr);
+        if (result != SQLITE_OK) {
+            throw SQLite::Exception(_connection->File.getHandle(), result);
+        }
+    });
 }
 
 } // namespace Vesperlock::Engine

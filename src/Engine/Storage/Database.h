@@ -37,6 +37,9 @@ public:
     /// It is no error when no row has that key.
     void Update(RowReference row);
     void Delete(RowReference row);
+    /// Moves what the log holds into the file. It waits on the disk, so it belongs to a moment when a pause does not
+    /// show; a write leaves it to this unless the log has grown very long.
+    void Checkpoint();
 
 private:
     struct Connection;

@@ -60,11 +60,16 @@ SQLite::Database Open(const std::string& path, std::span<const Table* const> tab
     }
     const bool hasLog = fs::exists(path + "-wal");
     SQLite::Database database(path, SQLite::OPEN_READWRITE);
+    // Only this game opens its save, so the log's index can live in memory: kept in a shared file instead, a page of it
+    // that the disk is busy writing out would hold the game up in the middle of a frame.
+    database.exec("pragma locking_mode=exclusive");
     // Closing writes the log into the file, which must not happen to one that is refused.
     KeepLogOnClose(database, hasLog);
     Verify(database, tables);
     KeepLogOnClose(database, false);
-    database.exec("pragma journal_mode=wal; pragma synchronous=normal");
+    // Moving the log into the file waits on the disk, so it is left to `Database::Checkpoint` unless the log grows
+    // very long.
+    database.exec("pragma journal_mode=wal; pragma synchronous=normal; pragma wal_autocheckpoint=10000");
     return database;
 }
 

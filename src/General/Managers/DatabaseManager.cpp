@@ -3,6 +3,8 @@
 #include "Engine/Content/Schema.h"
 #include "Engine/Storage/SqlManager.h"
 #include "General/Data/Rows.h"
+#include "General/Signals/Locations/LocationSignals.h"
+#include "General/Signals/SignalsManager.h"
 
 namespace Vesperlock::inline General::inline Managers {
 
@@ -18,6 +20,15 @@ void DatabaseManager::InsertScheduledRecords() {
 void DatabaseManager::OnWake() {
     MonoSingleton::OnWake();
     _sqlManager->Open(Rows::AllTables());
+}
+
+void DatabaseManager::OnEnable() {
+    SignalsManager::Instance().AddListener<BeginLocationLoadingSignal, &DatabaseManager::OnBeginLocationLoading>(this);
+}
+
+void DatabaseManager::OnDisable() {
+    SignalsManager::Instance().RemoveListener<BeginLocationLoadingSignal, &DatabaseManager::OnBeginLocationLoading>(
+        this);
 }
 
 Engine::Database& DatabaseManager::Database() const {

@@ -9,7 +9,8 @@ class SqlManager;
 
 namespace Vesperlock::inline General::inline Managers {
 
-/// The only gateway to the save. Everything is written at once, so there is no save step at pause or quit.
+/// The only gateway to the save. Everything is written at once, so there is no save step at pause or quit; the log of
+/// those writes is moved into the file while a location loads, behind its loading screen.
 class DatabaseManager final : public MonoSingleton<DatabaseManager> {
 public:
     static void Describe(Engine::Schema<DatabaseManager>& schema);
@@ -33,6 +34,9 @@ public:
 
 private:
     void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnBeginLocationLoading() { Database().Checkpoint(); }
     Engine::Database& Database() const;
 
     Engine::Handle<Engine::SqlManager> _sqlManager;

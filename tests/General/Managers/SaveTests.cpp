@@ -1,6 +1,7 @@
 #include "Engine/Core/Guard.h"
 #include "General/Data/ProfileData.h"
 #include "General/RulesTest.h"
+#include "General/Signals/Locations/LocationSignals.h"
 
 #include <sched.h>
 #include <sys/mman.h>
@@ -79,6 +80,22 @@ TEST_F(SaveTest, NewRowsWaitForTheBatchAndOldOnesAreLeftAlone) {
         counts[row.Id] = row.Count;
     }
     EXPECT_EQ(counts, (std::map<int, int>{{Coins, 101}, {Gems, 5}, {Energy, 60}, {Experience, 0}, {8, 3}, {9, 14}}));
+}
+
+TEST_F(SaveTest, WritesLeaveTheirLogInPlayAndALoadingLocationMovesItIntoTheFile) {
+    Start();
+    Send(BeginLocationLoadingSignal{});
+    const std::string settled = Data.Read("save.db");
+    // More writes than make a long log: moving it into the file waits on the disk, which a frame in play must not.
+    for (int write = 0; write < 1500; ++write) {
+        Item(Coins).ChangeCount(1, "");
+    }
+    EXPECT_TRUE(Data.Read("save.db") == settled);
+
+    Send(BeginLocationLoadingSignal{});
+    EXPECT_FALSE(Data.Read("save.db") == settled);
+    Relaunch();
+    EXPECT_EQ(Item(Coins).Count(), 1600);
 }
 
 TEST_F(SaveTest, ABatchIsInsertedWholeOrNotAtAll) {
