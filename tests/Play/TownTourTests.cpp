@@ -277,6 +277,23 @@ TEST_F(TownTourTest, TheLastSunstoneBringsTheSpecialOfferWhichGivesWhatItShows) 
     EXPECT_THAT(Run("texts"), Not(HasSubstr("Special Offer Dialog")));
 }
 
+TEST_F(TownTourTest, WhatTheTownGrantsIsKeptWhenTheGameGoesToTheBackgroundBeforeItHasFlownIn) {
+    QuestsCollection::Instance().Require(Sunstones).SetState(QuestState::Accepted);
+    Run("give Sunstone 5\n idle\n tap Confirm\n idle");
+    const int coins = Count(CoinsId);
+    Run("tap \"Special Offer Dialog/Dialog/Body/Buy\"\n wait 0.1");
+    ASSERT_GT(DropCollection::Instance().RecordsCount(), 0);
+    Run("background");
+    // The system may end a game in the background at any time.
+    EXPECT_EQ(Count(CoinsId), coins + 2000);
+    EXPECT_EQ(Count(123), 3);
+    EXPECT_EQ(DropCollection::Instance().RecordsCount(), 0);
+
+    Run("foreground\n wait 2\n idle");
+    EXPECT_EQ(Count(CoinsId), coins + 2000);
+    EXPECT_EQ(Coins(), std::to_string(coins + 2000));
+}
+
 TEST_F(TownTourTest, TheWardrobeDressesTheAvatarAndTheSettingsSwitchLanguageSoundAndMusic) {
     const std::vector<uint8_t> braided = AvatarPicture();
     Run("tap AvatarButton\n idle\n tap UI.Dialog.Customization.Wear#412\n idle");

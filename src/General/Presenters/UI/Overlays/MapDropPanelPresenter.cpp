@@ -47,4 +47,22 @@ void MapDropPanelPresenter::OnLateUpdate() {
     PlaySound(_collectAudioRecordId);
 }
 
+// An application in the background may be ended without another word, and what the town has granted must not go
+// with it: a purchase, a quest's reward. Nothing is pending on the map for an attempt that is still to be decided.
+void MapDropPanelPresenter::OnApplicationPause(bool paused) {
+    if (paused) {
+        Settle();
+    }
+}
+
+void MapDropPanelPresenter::Settle() {
+    // Each icon credits its reward as the pool takes it back.
+    DropCache::Instance().Despawn();
+    DropCollection& dropCollection = DropCollection::Instance();
+    dropCollection.GetDrop(_drop);
+    for (DropData* drop : _drop) {
+        dropCollection.Credit(drop);
+    }
+}
+
 } // namespace Vesperlock::inline General::inline Presenters::inline UI

@@ -29,6 +29,10 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { Settle(); }
+    /// Lands every icon in flight and credits what waits to fly.
+    void Settle();
 
     std::vector<TargetPoint> _collectPoints;
     Engine::Handle<Engine::RectTransform> _defaultCollectPoint;
