@@ -26,6 +26,7 @@
 #include "Match3/Systems/Match3SearchGemsCombinationSystem.h"
 #include "Match3/Systems/Match3ShuffleSystem.h"
 #include "Match3/Systems/Match3SwapSystem.h"
+#include "Match3/Systems/Match3UnloadSystem.h"
 #include "Match3/Systems/Tutorials/Match3BasicsTutorialSystem.h"
 #include "Match3/Systems/Tutorials/Match3OverlayTutorialSystems.h"
 
@@ -38,7 +39,8 @@ void AddMatch3Types(Engine::TypeRegistry& types) {
     types.Add<Match3Object, Match3LevelPreset, Match3Legend>();
     types.Add<Match3ObjectsCollection, Match3CellsCollection, Match3RequirementsCollection>();
     types.Add<Match3LoadSystem, Match3GenerateGemsSystem, Match3MoveGemsSystem, Match3SearchGemsCombinationSystem,
-              Match3SwapSystem, Match3ShuffleSystem, Match3RequirementsSystem, Match3BombBoosterSystem>();
+              Match3SwapSystem, Match3ShuffleSystem, Match3RequirementsSystem, Match3BombBoosterSystem,
+              Match3UnloadSystem>();
     types.Add<Match3BasicsTutorialSystem, bMatch3CombinationsBasicsTutorialSystem, Match3MinimalTutorialSystem>();
     types.Add<Match3ScenePresenter, Match3CellPresenter, Match3CellsCache, Match3ObjectPresenter, Match3ObjectsCache,
               Match3RequirementPresenter, Match3RequirementsPanelPresenter>();

@@ -1,8 +1,10 @@
+#include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "Match3/Match3Test.h"
 #include "Match3/Signals/Match3Signals.h"
 #include "Match3/Systems/Match3GenerateGemsSystem.h"
 #include "Match3/Systems/Match3LoadSystem.h"
+#include "Match3/Systems/Match3UnloadSystem.h"
 
 namespace Vesperlock::Tests {
 namespace {
@@ -38,6 +40,7 @@ protected:
   Match3ObjectsCollection: {}
   Match3CellsCollection: {}
   Match3RequirementsCollection: {}
+  Match3UnloadSystem: {}
 - name: Board
   Match3LoadSystem: {presets: [levels/match3/test#Test, levels/match3/test#Test]}
   Match3GenerateGemsSystem: {}
@@ -68,6 +71,36 @@ TEST_F(BoardTest, AWordOfTheBoardIsEveryPieceOfItsSymbols) {
     EXPECT_NE(At({0, 1})->GemColor()->AssetName(), "Random");
     EXPECT_EQ(ColorAt({1, 1}), "Rock");
     EXPECT_EQ(Match3RequirementsCollection::Instance().RecordsCount(), 1);
+}
+
+TEST_F(BoardTest, TheMovableObjectOfACellIsTheGemOverItsPlateAndThereIsNoneUnderAChainOrARock) {
+    PlayBoard("      - v_r  x  o\n      - =    ^  .\n");
+    GameSessionData::Current().Pause(1);
+    EXPECT_EQ(Objects().GetMovableObjectAtGridPosition({0, 0}), At({0, 0}));
+    EXPECT_EQ(Objects().GetMovableObjectAtGridPosition({0, 1}), nullptr);
+    EXPECT_EQ(Objects().GetMovableObjectAtGridPosition({1, 1}), nullptr);
+    EXPECT_EQ(Objects().GetMovableObjectAtGridPosition({1, 0}), nullptr);
+}
+
+TEST_F(BoardTest, TheUnloadDeletesTheGoalsThenTheObjectsThenTheCells) {
+    PlayBoard("      - v_r  x  o\n      - =    ^  .\n");
+    GameSessionData::Current().Pause(1);
+    const Engine::Object listener;
+    std::string order;
+    const auto note = [&](char kind) {
+        if (order.empty() || order.back() != kind) {
+            order += kind;
+        }
+    };
+    Match3RequirementsCollection::Instance().OnAnyRecordRemoved.Add(&listener, [&](auto*) { note('g'); });
+    Objects().OnAnyRecordRemoved.Add(&listener, [&](auto*) { note('o'); });
+    Cells().OnAnyRecordRemoved.Add(&listener, [&](auto*) { note('c'); });
+    Cells().Owner().FindComponent<Match3UnloadSystem>()->OnAnyLocationUnload(
+        LocationsCollection::Instance().GetLocationById(MillId));
+    EXPECT_EQ(order, "goc");
+    EXPECT_EQ(Match3RequirementsCollection::Instance().RecordsCount(), 0);
+    EXPECT_EQ(Objects().RecordsCount(), 0);
+    EXPECT_EQ(Cells().RecordsCount(), 0);
 }
 
 TEST_F(BoardTest, ARandomGemThatNoColourFitsStillGetsOneAndTheBoardLoads) {

@@ -88,15 +88,25 @@ protected:
     }
 };
 
-TEST_F(GemMillPlayTest, TheFirstBoardIsWonBySwipes) {
+TEST_F(GemMillPlayTest, TheFirstBoardIsWonBySwipesAndEveryFallEndsInAReportedBounce) {
     Run(fmt::format("idle\n enter {}\n idle", GemMillId));
     const SignalLog<LocationSuccessSignal> successes;
+    // Said as the bounce starts: the view holds the gem for it, and the gem waits for the search only after it.
+    const Engine::Object listener;
+    int landings = 0;
+    int heldAndWaiting = 0;
+    Match3ObjectData::OnAnyObjectDropComplete().Add(&listener, [&](Match3ObjectData* record) {
+        ++landings;
+        heldAndWaiting += record->IsLocked() && !record->IsDirty() && !record->IsSwapped ? 1 : 0;
+    });
     for (int move = 0; move < 60 && successes.Count() == 0; ++move) {
         const auto swap = FindSwap();
         ASSERT_TRUE(swap.has_value()) << "the board came to rest without a move, after " << move << " swipes";
         Run(fmt::format("drag {} {}\n idle", CellName(swap->first), CellName(swap->second)));
     }
     EXPECT_EQ(successes.Count(), 1);
+    EXPECT_GT(landings, 0);
+    EXPECT_EQ(heldAndWaiting, landings);
 }
 
 /// Levels that bring in specials, chains over plates, rocks round chains, and everything on a shaped board.

@@ -71,6 +71,7 @@ private:
             }
             cell.Enabled = cell.Enabled && part->Enabled;
             cell.Generator = cell.Generator || part->Generator;
+            cell.Random = cell.Random || part->Random;
             cell.Objects.insert(cell.Objects.end(), part->Objects.begin(), part->Objects.end());
             cell.GeneratorQueue.insert(cell.GeneratorQueue.end(), part->GeneratorQueue.begin(),
                                        part->GeneratorQueue.end());
@@ -94,6 +95,7 @@ namespace Vesperlock::Match3::inline Data {
 void Match3LevelPreset::Cell::Describe(Engine::Schema<Cell>& schema) {
     schema.Field("enabled", &Cell::Enabled);
     schema.Field("generator", &Cell::Generator);
+    schema.Field("random", &Cell::Random);
     schema.Field("objects", &Cell::Objects);
     schema.Field("generatorQueue", &Cell::GeneratorQueue);
 }
@@ -105,6 +107,10 @@ bool Match3LevelPreset::CellGrid::Contains(Vector2Int position) const {
 void Match3LevelPreset::DropData::Describe(Engine::Schema<DropData>& schema) {
     schema.Field("gem", &DropData::GemData);
     schema.Field("chance", &DropData::DefaultChance).Range(0, 1);
+}
+
+void Match3LevelPreset::CellObject::Describe(Engine::Schema<CellObject>& schema) {
+    schema.Field("object", &CellObject::Instance);
 }
 
 void Match3LevelPreset::Requirement::Describe(Engine::Schema<Requirement>& schema) {

@@ -34,6 +34,8 @@ public:
         bool Enabled = true;
         /// The cell produces an object whenever it is empty.
         bool Generator = false;
+        /// Authored with the level; the load does not consult it.
+        bool Random = false;
         /// Placed when the level loads.
         std::vector<const Match3Object*> Objects;
         /// What a generator produces first, in order, before it draws from the drop table.
@@ -64,6 +66,13 @@ public:
         const Match3Object* GemData = nullptr;
         /// The row's chance before the gems around the cell being filled lower it.
         float DefaultChance = 1;
+    };
+
+    /// One object template, as a level can name it on its own.
+    struct CellObject {
+        static void Describe(Engine::Schema<CellObject>& schema);
+
+        const Match3Object* Instance = nullptr;
     };
 
     /// A goal: so many of that modification are to be collected.

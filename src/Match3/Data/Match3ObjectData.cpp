@@ -12,6 +12,7 @@ struct ObjectsState {
     int InternalIdCounter = 0;
     Engine::CallbackList<Match3ObjectData*> AnySelectedStateChanged;
     Engine::CallbackList<Match3ObjectData*> AnyDirtyStateChanged;
+    Engine::CallbackList<Match3ObjectData*> AnyDropComplete;
 };
 
 ObjectsState& State() {
@@ -26,6 +27,10 @@ Engine::CallbackList<Match3ObjectData*>& Match3ObjectData::OnAnyObjectSelectedSt
 
 Engine::CallbackList<Match3ObjectData*>& Match3ObjectData::OnAnyObjectDirtyStateChanged() {
     return State().AnyDirtyStateChanged;
+}
+
+Engine::CallbackList<Match3ObjectData*>& Match3ObjectData::OnAnyObjectDropComplete() {
+    return State().AnyDropComplete;
 }
 
 Match3ObjectData::Match3ObjectData() : _id(++State().InternalIdCounter) {}

@@ -18,6 +18,8 @@ public:
     static Engine::CallbackList<Match3ObjectData*>& OnAnyObjectSelectedStateChanged();
     /// Raised by every `SetDirty` of any object.
     static Engine::CallbackList<Match3ObjectData*>& OnAnyObjectDirtyStateChanged();
+    /// Raised by the object's view as a fallen object starts its landing bounce.
+    static Engine::CallbackList<Match3ObjectData*>& OnAnyObjectDropComplete();
 
     /// Takes an id that no other record of the run has had.
     Match3ObjectData();

@@ -94,6 +94,10 @@ void Match3CellPresenter::SelectObject(Vector2Int gridPosition) const {
     }
 }
 
+void Match3CellPresenter::Reset() {
+    Owner().SetActive(false);
+}
+
 void Match3CellPresenter::OnDespawn() {
     if (_cellData != nullptr) {
         Match3CellsCollection::Instance().Delete(_cellData);

@@ -53,6 +53,8 @@ public:
     void OnBeginTap(Vector3 position) override;
     void OnSwipe(SwipeDirection direction) override;
     void OnDespawn() override;
+    /// Switches the cell's view off.
+    void Reset();
 
 private:
     bool AcceptsTouches() const;

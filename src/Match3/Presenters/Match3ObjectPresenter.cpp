@@ -150,6 +150,7 @@ void Match3ObjectPresenter::OnLateUpdate() {
             record->Unlock();
             record->SetDirty(true);
         });
+    Match3ObjectData::OnAnyObjectDropComplete().Raise(record);
 }
 
 void Match3ObjectPresenter::OnAbsorbGridPositionChanged() {

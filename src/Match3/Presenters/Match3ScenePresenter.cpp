@@ -14,6 +14,7 @@
 #include "Match3/Data/Collections/Match3CellsCollection.h"
 #include "Match3/Data/Collections/Match3ObjectsCollection.h"
 #include "Match3/Data/Collections/Match3RequirementsCollection.h"
+#include "Match3/Data/Match3LevelPreset.h"
 #include "Match3/Data/Match3SessionData.h"
 #include "Match3/Data/Modifications/Match3Modifications.h"
 #include "Match3/Presenters/Match3CellPresenter.h"
@@ -34,6 +35,7 @@ constexpr int ObjectsPerFinalModification = 4;
 
 void Match3ScenePresenter::Describe(Engine::Schema<Match3ScenePresenter>& schema) {
     using Self = Match3ScenePresenter;
+    schema.Field("presets", &Self::_presets).Optional();
     schema.Field("finalModifications", &Self::_finalModifications).Optional();
     schema.Field("fieldTransform", &Self::_fieldTransform);
     schema.Field("flareRenderer", &Self::_flareRenderer);

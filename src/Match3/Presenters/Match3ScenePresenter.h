@@ -10,6 +10,7 @@ class SpriteRenderer;
 }
 
 namespace Vesperlock::Match3::inline Data {
+class Match3LevelPreset;
 class Match3ObjectData;
 inline namespace Modifications {
 class Match3Modification;
@@ -39,6 +40,8 @@ private:
     Routine OnAllRequirementsCollected();
     Routine WaitForAllObjectsIdle(HashSet<Match3ObjectData*>& objectSet);
 
+    /// Authored with the scene; the levels are chosen by the load.
+    std::vector<const Match3LevelPreset*> _presets;
     std::vector<const Match3Modification*> _finalModifications;
     Engine::Handle<Engine::Transform> _fieldTransform;
     Engine::Handle<Engine::SpriteRenderer> _flareRenderer;

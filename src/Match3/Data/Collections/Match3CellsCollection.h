@@ -3,6 +3,12 @@
 #include "General/Data/Collection.h"
 #include "Match3/Data/Match3CellData.h"
 
+#include <vector>
+
+namespace Vesperlock::Match3::inline Data {
+class Match3ObjectData;
+}
+
 namespace Vesperlock::Match3::inline Data::inline Collections {
 
 /// The cells of the board; a disabled cell of the level has none.
@@ -24,6 +30,9 @@ private:
         Collection::OnWake();
         InitializeCache(PoolSize);
     }
+
+    /// Declared with the registry and left empty: the objects have a registry of their own.
+    std::vector<Match3ObjectData*> _objects;
 };
 
 } // namespace Vesperlock::Match3::inline Data::inline Collections

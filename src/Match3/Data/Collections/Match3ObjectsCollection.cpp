@@ -27,6 +27,13 @@ const Match3Modification* Match3ObjectsCollection::GetGemModificationAtGridPosit
     return object != nullptr ? object->GemColor() : nullptr;
 }
 
+Match3ObjectData* Match3ObjectsCollection::GetMovableObjectAtGridPosition(Vector2Int cell) const {
+    return FindFirst([&](const Match3ObjectData* object) {
+        const Match3Modification* active = object->ActiveModification();
+        return object->GridPosition() == cell && active != nullptr && active->IsMovable();
+    });
+}
+
 Match3ObjectData* Match3ObjectsCollection::GetObjectById(int id) const {
     return FindById(id);
 }

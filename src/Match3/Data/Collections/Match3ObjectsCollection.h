@@ -20,6 +20,8 @@ public:
     Match3ObjectData* GetObjectWithGemModification(Vector2Int cell, bool useCache) const;
     /// Without the cache.
     const Match3Modification* GetGemModificationAtGridPosition(Vector2Int cell) const;
+    /// The first object on the cell that gravity may move; null when there is none.
+    Match3ObjectData* GetMovableObjectAtGridPosition(Vector2Int cell) const;
     Match3ObjectData* GetObjectById(int id) const;
     bool HasObject(Match3ObjectData* record) const { return Records().Contains(record); }
     /// Whether any object is locked.

@@ -10,13 +10,18 @@ void Match3GemModification::Describe(Engine::Schema<Match3GemModification>& sche
     schema.Field("sprite", &Match3GemModification::_sprite).Optional();
 }
 
+void Match3ExplosiveModification::Describe(Engine::Schema<Match3ExplosiveModification>& schema) {
+    schema.Base<Match3Modification>();
+    schema.Field("swipeTriggerModifications", &Match3ExplosiveModification::_swipeTriggerModifications);
+}
+
 void Match3BombModification::SpriteData::Describe(Engine::Schema<SpriteData>& schema) {
     schema.Field("modification", &SpriteData::Modification);
     schema.Field("sprite", &SpriteData::Sprite);
 }
 
 void Match3BombModification::Describe(Engine::Schema<Match3BombModification>& schema) {
-    schema.Base<Match3Modification>();
+    schema.Base<Match3ExplosiveModification>();
     schema.Field("sprites", &Match3BombModification::_sprites);
 }
 
@@ -30,12 +35,12 @@ const Engine::Sprite* Match3BombModification::GetSpriteByGemModification(const M
 }
 
 void Match3HorizontalModification::Describe(Engine::Schema<Match3HorizontalModification>& schema) {
-    schema.Base<Match3Modification>();
+    schema.Base<Match3ExplosiveModification>();
     schema.Field("stripSprite", &Match3HorizontalModification::_stripSprite);
 }
 
 void Match3VerticalModification::Describe(Engine::Schema<Match3VerticalModification>& schema) {
-    schema.Base<Match3Modification>();
+    schema.Base<Match3ExplosiveModification>();
     schema.Field("stripSprite", &Match3VerticalModification::_stripSprite);
 }
 

@@ -28,10 +28,20 @@ class Match3RandomGemModification final : public Match3GemModification {};
 /// The base of the bomb and the stripes.
 class Match3ExplosiveModification : public Match3Modification {
 public:
+    static void Describe(Engine::Schema<Match3ExplosiveModification>& schema);
+
     int Priority() const override { return 1; }
     bool IsMovable() const override { return true; }
     bool IsSelectable() const override { return true; }
     bool IsExplosive() const override { return true; }
+
+    /// Authored with the special; the swap does not consult it.
+    const std::vector<const Match3Modification*>& SwipeTriggerModifications() const {
+        return _swipeTriggerModifications;
+    }
+
+private:
+    std::vector<const Match3Modification*> _swipeTriggerModifications;
 };
 
 class Match3BombModification final : public Match3ExplosiveModification {
