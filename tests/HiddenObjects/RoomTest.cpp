@@ -60,9 +60,9 @@ void RoomTest::Build(const std::vector<View>& views, std::string_view presets) {
                   "Room: !LocationData {id: 2, name: Location.Room, sceneReference: room, timeLimited: true}\n");
     Content.Write(
         "records/rooms.yaml",
-        fmt::format(
-            "Rooms: !HiddenObjectsConfig {{searchObjectsCount: {}, pointerBoosterId: 1, compassBoosterId: 1}}\n",
-            SearchObjectsCount));
+        fmt::format("Rooms: !HiddenObjectsConfig {{searchObjectsCount: {}, pointerBoosterId: 1, compassBoosterId: 1, "
+                    "pickDeltaPitch: 0.4}}\n",
+                    SearchObjectsCount));
 }
 
 std::vector<std::string> RoomTest::Placed() {

@@ -3,6 +3,7 @@
 #include "Engine/Content/Schema.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Signals/Locations/LocationSignals.h"
 #include "General/Signals/SignalsManager.h"
@@ -29,6 +30,7 @@ void HiddenObjectsScenePresenter::Preset::Describe(Engine::Schema<Preset>& schem
 void HiddenObjectsScenePresenter::Describe(Engine::Schema<HiddenObjectsScenePresenter>& schema) {
     using Self = HiddenObjectsScenePresenter;
     schema.Field("hiddenObjectsPresenters", &Self::_hiddenObjectsPresenters);
+    schema.Field("backgroundRenderer", &Self::_backgroundRenderer).Optional();
     schema.Field("presets", &Self::_presets);
 }
 

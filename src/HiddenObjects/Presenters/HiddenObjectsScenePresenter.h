@@ -4,7 +4,8 @@
 
 namespace Vesperlock::Engine {
 class Random;
-}
+class SpriteRenderer;
+} // namespace Vesperlock::Engine
 
 namespace Vesperlock::HiddenObjects::inline Presenters {
 
@@ -51,6 +52,8 @@ private:
     void LoadGenerated(int progress, int level);
 
     std::vector<Engine::Handle<HiddenObjectPresenter>> _hiddenObjectsPresenters;
+    /// Authored with the room; its own view draws and answers for the backdrop.
+    Engine::Handle<Engine::SpriteRenderer> _backgroundRenderer;
     std::vector<Preset> _presets;
 
     std::vector<HiddenObjectPresenter*> _visiblePresenters;

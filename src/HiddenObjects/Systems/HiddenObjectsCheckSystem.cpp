@@ -6,15 +6,9 @@
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/SoundSignals.h"
 #include "HiddenObjects/Data/HiddenObjectsCollection.h"
+#include "HiddenObjects/Data/HiddenObjectsConfig.h"
 
 namespace Vesperlock::HiddenObjects::inline Systems {
-namespace {
-
-/// The found sound rises by this much over the room.
-constexpr float PitchRise = 0.4f;
-
-} // namespace
-
 void HiddenObjectsCheckSystem::Describe(Engine::Schema<HiddenObjectsCheckSystem>& schema) {
     schema.Id<AudioRecordData>("objectFoundAudioRecordId", &HiddenObjectsCheckSystem::_objectFoundAudioRecordId);
 }
@@ -52,8 +46,9 @@ void HiddenObjectsCheckSystem::Execute(bool isObjectFound) {
 
     auto& signals = SignalsManager::Instance();
     if (isObjectFound) {
-        signals.Send(PlaySoundSignal{
-            .AudioRecordId = _objectFoundAudioRecordId, .Pitch = found / left * PitchRise + 1, .OverridePitch = true});
+        signals.Send(PlaySoundSignal{.AudioRecordId = _objectFoundAudioRecordId,
+                                     .Pitch = found / left * HiddenObjectsConfig::Current().PickDeltaPitch() + 1,
+                                     .OverridePitch = true});
     }
     if (left <= 0) {
         signals.Send(LocationSuccessSignal{});

@@ -3,6 +3,7 @@
 #include "Engine/Content/Schema.h"
 #include "Engine/Core/SceneObject.h"
 #include "General/Data/ActorData.h"
+#include "General/Data/BoosterData.h"
 #include "General/Data/Collections/DropCollection.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/Items/ItemData.h"
@@ -32,7 +33,14 @@ void HiddenObjectsBasicsTutorialSystem::Describe(Engine::Schema<HiddenObjectsBas
     schema.Field("firstObjectArrow", &Self::_firstObjectArrow);
     schema.Field("secondObjectArrow", &Self::_secondObjectArrow);
     schema.Field("thirdObjectArrow", &Self::_thirdObjectArrow);
+    schema.Id<BoosterData>("lensBoosterId", &Self::_lensBoosterId).Optional();
+    schema.Id<BoosterData>("bombBoosterId", &Self::_bombBoosterId).Optional();
     schema.Term("message00Term", &Self::_message00Term);
+    schema.Term("message01Term", &Self::_message01Term).Optional();
+    schema.Term("message02Term", &Self::_message02Term).Optional();
+    schema.Term("message03Term", &Self::_message03Term).Optional();
+    schema.Term("message04Term", &Self::_message04Term).Optional();
+    schema.Term("message05Term", &Self::_message05Term).Optional();
 }
 
 void HiddenObjectsBasicsTutorialSystem::OnEnable() {

@@ -24,7 +24,15 @@ private:
     Engine::Handle<Engine::SceneObject> _firstObjectArrow;
     Engine::Handle<Engine::SceneObject> _secondObjectArrow;
     Engine::Handle<Engine::SceneObject> _thirdObjectArrow;
+    // Authored with the tutorial; no step uses them.
+    int _lensBoosterId = 0;
+    int _bombBoosterId = 0;
     std::string _message00Term;
+    std::string _message01Term;
+    std::string _message02Term;
+    std::string _message03Term;
+    std::string _message04Term;
+    std::string _message05Term;
 };
 
 /// The second play of a room: an actor warns that the clock counts now.
