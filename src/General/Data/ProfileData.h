@@ -13,6 +13,9 @@ namespace Vesperlock::inline General::inline Data {
 /// The player as a person. Everything but the level is saved as soon as it is set; times are UTC, to the second.
 class ProfileData final : public Engine::Object {
 public:
+    /// How every saved date of the profile is written and read, in UTC and whatever the device's culture.
+    static constexpr std::string_view DateTimeFormat = "dd/MM/yyyy HH:mm:ss";
+
     /// The active profile, which is the same object for the whole run.
     static ProfileData& Current();
 

@@ -1,8 +1,10 @@
 #include "General/Data/SavedTime.h"
 
 #include "Engine/Core/Error.h"
+#include "General/Data/ProfileData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -13,14 +15,15 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::string_view Shape = "00/00/0000 00:00:00";
 // The years 1 to 9999, which four digits can hold.
 constexpr double Earliest = -62'135'596'800;
 constexpr double Latest = 253'402'300'799;
 
 bool HasShape(std::string_view text) {
-    return std::ranges::equal(text, Shape, [](char found, char expected) {
-        return expected == '0' ? found >= '0' && found <= '9' : found == expected;
+    // Each letter of the format stands for one digit.
+    return std::ranges::equal(text, ProfileData::DateTimeFormat, [](char found, char expected) {
+        const bool isDigit = found >= '0' && found <= '9';
+        return std::isalpha(static_cast<unsigned char>(expected)) != 0 ? isDigit : found == expected;
     });
 }
 
@@ -51,7 +54,7 @@ Engine::UnixTime Parse(std::string_view text) {
             return duration<double>(sys_days(date).time_since_epoch() + hour + minute + second).count();
         }
     }
-    throw Engine::Error("The saved time '{}' is not of the form dd/MM/yyyy HH:mm:ss", text);
+    throw Engine::Error("The saved time '{}' is not of the form {}", text, ProfileData::DateTimeFormat);
 }
 
 } // namespace Vesperlock::inline General::inline Data::SavedTime

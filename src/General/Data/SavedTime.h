@@ -7,7 +7,7 @@
 
 namespace Vesperlock::inline General::inline Data::SavedTime {
 
-/// As "dd/MM/yyyy HH:mm:ss" in UTC, whatever the device's culture. Fractions of a second are dropped.
+/// In `ProfileData::DateTimeFormat`. Fractions of a second are dropped.
 std::string Format(Engine::UnixTime time);
 
 /// Raises an error for anything that `Format` could not have written.
