@@ -86,6 +86,32 @@ TEST_F(TownTest, ADragPansTheTownAndTheCameraCoastsOnWithinTheTown) {
     EXPECT_GE(CameraPosition().y - camera.OrthographicSize(), -12.8f - 1e-3f);
 }
 
+/// The town with a caption that takes touches and a plain picture where the screen shows its free turn.
+class TownScreenTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Content.Write("prefabs/hud/free-turn.yaml", R"(name: Free Turn
+rect: {size: [170, 120]}
+children:
+  - {name: Caption, rect: {margins: 0}, Label: {style: Counter, size: 36, text: "Sign", takesTouches: true}}
+  - {name: Picture, rect: {position: [0, -200], size: [170, 120]}, Image: {}}
+)");
+        Run("idle");
+    }
+};
+
+TEST_F(TownScreenTest, ADragFromABareLabelPansTheTownAndOneFromAPictureOrATouchAreaDoesNot) {
+    // The nick's button is a touch area that draws nothing.
+    const std::pair<const char*, bool> cases[] = {{"Caption", true}, {"Picture", false}, {"NickButton", false}};
+    for (const auto& [start, pans] : cases) {
+        const Vector3 before = CamerasManager::Instance().SceneCamera().Transform().Position();
+        Run(fmt::format("drag {} 300,1200", start));
+        EXPECT_EQ(CamerasManager::Instance().SceneCamera().Transform().Position() != before, pans) << start;
+        SignalsManager::Instance().Send(HideAllDialogsSignal{});
+        Run("wait 2\n idle");
+    }
+}
+
 TEST_F(TownTest, APinchZoomsOut) {
     const float close = CamerasManager::Instance().SceneCamera().OrthographicSize();
     Run("pinch 0.5\n wait 0.5");

@@ -1,9 +1,10 @@
 #include "General/Controllers/PalmoraInputController.h"
 
 #include "Engine/Input/Gestures.h"
-#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
 #include "General/Controllers/Api/InputListeners.h"
 #include "General/Data/Collections/LocationsCollection.h"
+#include "General/Presenters/Helpers/NonDrawingGraphic.h"
 #include "General/Presenters/Tutorials/TutorialMaskRaycaster.h"
 #include "General/Signals/Input/InputSignals.h"
 #include "General/Signals/SignalsManager.h"
@@ -23,7 +24,9 @@ SwipeDirection DirectionOf(Vector2 velocity) {
 } // namespace
 
 void PalmoraInputController::OnWake() {
-    Engine::Gestures::Current().LeaveToInterface<Engine::Graphic>();
+    // A picture, or a touch area that stands in for one, keeps its touches from the town; a bare label does not.
+    Engine::Gestures::Current().LeaveToInterface<Engine::Image>();
+    Engine::Gestures::Current().LeaveToInterface<NonDrawingGraphic>();
     Engine::Gestures::Current().LeaveToInterface<TutorialMaskRaycaster>();
 
     _tapRecognizer.MaxSeconds = 0.3f;
