@@ -9,7 +9,6 @@ Routine WaitForEmptyQueue() {
     while (!ActionsManager::Instance().IsFree()) {
         co_await NextFrame();
     }
-    co_await NextFrame();
 }
 
 Routine WaitForQuietScreen() {
