@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace Vesperlock::Bench {
 namespace {
@@ -32,8 +33,9 @@ std::string CellName(Vector2Int cell) {
 /// The real game at 1080x1920, brought to one of its screens by the playtest's commands.
 class Screen {
 public:
-    explicit Screen(const std::function<void(Playtest::Driver&)>& bring) {
-        Tests::SkipTutorials(_content);
+    /// With the tutorials of the file `keep` still to come, when it names one.
+    explicit Screen(const std::function<void(Playtest::Driver&)>& bring, std::string_view keep = {}) {
+        Tests::SkipTutorials(_content, keep);
         _game.emplace(
             Playtest::Options{.DataFolder = _data.Path(), .ContentFolder = _content.Path(), .Time = 1'800'000'000});
         _game->Run("idle");
@@ -113,8 +115,8 @@ void Cascade(benchmark::State& state) {
 BENCHMARK(Cascade)->Name("Frame/Match3")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The step alone, on the screen as it was brought up.
-void Step(benchmark::State& state, void (*bring)(Playtest::Driver&)) {
-    Screen screen(bring);
+void Step(benchmark::State& state, void (*bring)(Playtest::Driver&), std::string_view keepTutorials = {}) {
+    Screen screen(bring, keepTutorials);
     screen.Game().Step();
     const AllocationCounter allocations(state);
     for ([[maybe_unused]] const auto iteration : state) {
@@ -136,13 +138,16 @@ void Start(benchmark::State& state) {
 
 BENCHMARK(Start)->Name("Start/Loaded")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-#define SCREEN(name, bring)                                                                                            \
-    BENCHMARK_CAPTURE(Frame, name, bring)->Name("Frame/" #name)->Unit(benchmark::kMillisecond)->UseRealTime();         \
-    BENCHMARK_CAPTURE(Step, name, bring)                                                                               \
+#define STEP(name, ...)                                                                                                \
+    BENCHMARK_CAPTURE(Step, name, __VA_ARGS__)                                                                         \
         ->Name("Step/" #name)                                                                                          \
         ->Iterations(StepFrames)                                                                                       \
         ->Unit(benchmark::kMillisecond)                                                                                \
         ->UseRealTime()
+
+#define SCREEN(name, bring)                                                                                            \
+    BENCHMARK_CAPTURE(Frame, name, bring)->Name("Frame/" #name)->Unit(benchmark::kMillisecond)->UseRealTime();         \
+    STEP(name, bring)
 
 SCREEN(Map, OnTheMap);
 SCREEN(Dialog, InTheLocationDialog);
@@ -150,6 +155,10 @@ SCREEN(Room, InTheParlour);
 SCREEN(Darkness, InTheDark);
 SCREEN(Links, AtTheLinks);
 SCREEN(Fight, InTheFight);
+// The gem mill's frames are measured while gems fall, above; its step as for the other screens.
+STEP(Match3, AtTheGemMill);
+// The observatory on its first play, while its tutorial points at the two tiles and waits for a lift.
+STEP(LinksTutorial, AtTheLinks, "observatory");
 
 } // namespace
 } // namespace Vesperlock::Bench

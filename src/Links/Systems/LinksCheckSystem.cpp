@@ -6,17 +6,13 @@
 #include "Links/Data/Collections/LinksObjectsCollection.h"
 #include "Links/Signals/LinksSignals.h"
 
-#include <vector>
-
 namespace Vesperlock::Links::inline Systems {
 
 void LinksCheckSystem::Describe(Engine::Schema<LinksCheckSystem>& /*schema*/) {}
 
 bool LinksCheckSystem::IsSolved() {
     const auto& objects = LinksObjectsCollection::Instance();
-    std::vector<LinksObjectData*> tiles;
-    objects.GetObjects(tiles);
-    for (const LinksObjectData* object : tiles) {
+    const auto unmatched = [&objects](const LinksObjectData* object) {
         const LinksCellObject::ColorsArray& colors = *object->Colors();
         for (int side = 0; side < LinksCellObject::SIDES; ++side) {
             if (colors[side] == LinksColor::None) {
@@ -25,11 +21,12 @@ bool LinksCheckSystem::IsSolved() {
             const LinksObjectData* neighbour =
                 objects.GetObjectByGridPosition(LinksNeighbour(object->GridPosition(), side));
             if (neighbour == nullptr || (*neighbour->Colors())[LinksOppositeSide(side)] != colors[side]) {
-                return false;
+                return true;
             }
         }
-    }
-    return true;
+        return false;
+    };
+    return objects.FindObject(unmatched) == nullptr;
 }
 
 void LinksCheckSystem::Execute() {

@@ -14,6 +14,12 @@ public:
             [gridPosition](const LinksObjectData* object) { return object->GridPosition() == gridPosition; });
     }
 
+    /// The first tile that passes the test, or null; walks the tiles in place, for checks made every frame.
+    template <class Test>
+    LinksObjectData* FindObject(const Test& test) const {
+        return FindFirst(test);
+    }
+
     template <class Container>
     void GetObjects(Container& collection) const {
         GetElements(collection);

@@ -15,9 +15,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <vector>
-
 namespace Vesperlock::Links::inline Systems::inline Tutorials {
 namespace {
 
@@ -54,9 +51,7 @@ Engine::SceneObject& ChildOf(Engine::SceneObject& object, std::string_view name)
 }
 
 bool IsAnyTileLifted() {
-    std::vector<LinksObjectData*> tiles;
-    LinksObjectsCollection::Instance().GetObjects(tiles);
-    return std::ranges::any_of(tiles, &LinksObjectData::IsDragging);
+    return LinksObjectsCollection::Instance().FindObject(&LinksObjectData::IsDragging) != nullptr;
 }
 
 } // namespace
