@@ -1,4 +1,5 @@
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
@@ -15,6 +16,7 @@
 #include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/MonstersCollection.h"
 #include "General/Data/Collections/ProfilesCollection.h"
+#include "General/Data/Collections/QuestsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Managers/CamerasManager.h"
 #include "General/Signals/GameSignals.h"
@@ -110,6 +112,29 @@ TEST_F(TownScreenTest, ADragFromABareLabelPansTheTownAndOneFromAPictureOrATouchA
         SignalsManager::Instance().Send(HideAllDialogsSignal{});
         Run("wait 2\n idle");
     }
+}
+
+TEST_F(TownTest, TheQuestArrowsMoveALongerListThanThePanelShowsOneQuestAtATime) {
+    // Seven quests under way, listed afresh as the panel comes back.
+    for (int id = 612; id <= 618; ++id) {
+        QuestsCollection::Instance().GetQuestById(id)->SetState(QuestState::Active);
+    }
+    Engine::SceneObject& panel = *Engine::World::Current().Find("QuestsPanel");
+    panel.SetActive(false);
+    panel.SetActive(true);
+    SignalsManager::Instance().Send(HideAllDialogsSignal{});
+    Run("idle");
+    const auto& list = Engine::RectTransform::Of(*panel.Find("Wrapper/Content"));
+    const float shown = Engine::RectTransform::Of(*panel.Find("Wrapper")).Size().y;
+    ASSERT_GT(list.Size().y, shown + 170);
+    const float top = list.AnchoredPosition().y;
+
+    Run("tap ScrollUpButton\n wait 1");
+    EXPECT_NEAR(list.AnchoredPosition().y, top, 1) << "past the first quest";
+    Run("tap ScrollDownButton\n wait 1");
+    EXPECT_NEAR(list.AnchoredPosition().y, top + 170, 1);
+    Run("tap ScrollDownButton\n wait 1\n tap ScrollUpButton\n wait 1");
+    EXPECT_NEAR(list.AnchoredPosition().y, top + 170, 1);
 }
 
 TEST_F(TownTest, APinchZoomsOut) {
