@@ -65,6 +65,11 @@ void AtTheLinks(Playtest::Driver& game) {
     game.Run("enter Observatory");
 }
 
+/// Once its tutorial has pointed at the two tiles and waits for one to be lifted.
+void AtTheLinksTutorial(Playtest::Driver& game) {
+    game.Run("enter Observatory\n wait 3");
+}
+
 void InTheFight(Playtest::Driver& game) {
     game.Run("enter GloomMoth");
 }
@@ -157,8 +162,8 @@ SCREEN(Links, AtTheLinks);
 SCREEN(Fight, InTheFight);
 // The gem mill's frames are measured while gems fall, above; its step as for the other screens.
 STEP(Match3, AtTheGemMill);
-// The observatory on its first play, while its tutorial points at the two tiles and waits for a lift.
-STEP(LinksTutorial, AtTheLinks, "observatory");
+// The observatory on its first play, with its tutorial under way.
+STEP(LinksTutorial, AtTheLinksTutorial, "observatory");
 
 } // namespace
 } // namespace Vesperlock::Bench
