@@ -92,13 +92,7 @@ void LinksLevelPreset::Describe(Engine::Schema<LinksLevelPreset>& schema) {
 }
 
 Vector2Int LinksNeighbour(Vector2Int position, int side) {
-    // Indexed by side; an odd column's neighbours to the sides lie half a cell lower than an even column's.
-    static const std::array<Vector2Int, LinksCellObject::SIDES> EvenDelta{Vector2Int{0, -1}, Vector2Int{1, -1},
-                                                                          Vector2Int{1, 0},  Vector2Int{0, 1},
-                                                                          Vector2Int{-1, 0}, Vector2Int{-1, -1}};
-    static const std::array<Vector2Int, LinksCellObject::SIDES> OddDelta{
-        Vector2Int{0, -1}, Vector2Int{1, 0}, Vector2Int{1, 1}, Vector2Int{0, 1}, Vector2Int{-1, 1}, Vector2Int{-1, 0}};
-    return position + (position.x % 2 == 1 ? OddDelta : EvenDelta)[side];
+    return position + (position.x % 2 == 1 ? LinksOddColumnDeltas : LinksEvenColumnDeltas)[side];
 }
 
 } // namespace Vesperlock::Links::inline Data

@@ -62,7 +62,15 @@ private:
     CellGrid _field;
 };
 
-/// The grid position across side `side` of the cell at `position`; odd columns sit half a cell lower.
+/// What leads from a cell to its neighbour across each side, indexed by side, for an even and for an odd column: odd
+/// columns sit half a cell lower, so their neighbours to the sides lie one row further down.
+using LinksSideDeltas = std::array<Vector2Int, LinksCellObject::SIDES>;
+inline constexpr LinksSideDeltas LinksEvenColumnDeltas{Vector2Int{0, -1}, Vector2Int{1, -1}, Vector2Int{1, 0},
+                                                       Vector2Int{0, 1},  Vector2Int{-1, 0}, Vector2Int{-1, -1}};
+inline constexpr LinksSideDeltas LinksOddColumnDeltas{Vector2Int{0, -1}, Vector2Int{1, 0},  Vector2Int{1, 1},
+                                                      Vector2Int{0, 1},  Vector2Int{-1, 1}, Vector2Int{-1, 0}};
+
+/// The grid position across side `side` of the cell at `position`.
 Vector2Int LinksNeighbour(Vector2Int position, int side);
 
 /// The side that faces side `side` across an edge.

@@ -10,23 +10,26 @@ namespace Vesperlock::Links::inline Systems {
 
 void LinksCheckSystem::Describe(Engine::Schema<LinksCheckSystem>& /*schema*/) {}
 
-bool LinksCheckSystem::IsSolved() {
-    const auto& objects = LinksObjectsCollection::Instance();
-    const auto unmatched = [&objects](const LinksObjectData* object) {
-        const LinksCellObject::ColorsArray& colors = *object->Colors();
-        for (int side = 0; side < LinksCellObject::SIDES; ++side) {
-            if (colors[side] == LinksColor::None) {
-                continue;
-            }
-            const LinksObjectData* neighbour =
-                objects.GetObjectByGridPosition(LinksNeighbour(object->GridPosition(), side));
-            if (neighbour == nullptr || (*neighbour->Colors())[LinksOppositeSide(side)] != colors[side]) {
-                return true;
-            }
+bool LinksCheckSystem::IsSolved() const {
+    const auto unmatched = [this](const LinksObjectData* object) { return !IsMatched(*object); };
+    return LinksObjectsCollection::Instance().FindObject(unmatched) == nullptr;
+}
+
+bool LinksCheckSystem::IsMatched(const LinksObjectData& object) const {
+    const Vector2Int position = object.GridPosition();
+    const LinksSideDeltas& deltas = position.x % 2 == 1 ? _colorsOddDelta : _colorsEvenDelta;
+    const LinksCellObject::ColorsArray& colors = *object.Colors();
+    for (int side = 0; side < LinksCellObject::SIDES; ++side) {
+        if (colors[side] == LinksColor::None) {
+            continue;
         }
-        return false;
-    };
-    return objects.FindObject(unmatched) == nullptr;
+        const LinksObjectData* neighbour =
+            LinksObjectsCollection::Instance().GetObjectByGridPosition(position + deltas[side]);
+        if (neighbour == nullptr || (*neighbour->Colors())[LinksOppositeSide(side)] != colors[side]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void LinksCheckSystem::Execute() {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "General/Systems/System.h"
+#include "Links/Data/LinksLevelPreset.h"
 
 namespace Vesperlock::Links::inline Signals {
 struct LinksCheckFieldSignal;
+}
+namespace Vesperlock::Links::inline Data {
+class LinksObjectData;
 }
 
 namespace Vesperlock::Links::inline Systems {
@@ -15,7 +19,7 @@ public:
     static void Describe(Engine::Schema<LinksCheckSystem>& schema);
 
     /// True when every coloured side faces a tile whose facing side has the same colour.
-    static bool IsSolved();
+    bool IsSolved() const;
     void Execute();
 
 private:
@@ -23,7 +27,10 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
     void OnCheckField(const LinksCheckFieldSignal& signal);
+    bool IsMatched(const LinksObjectData& object) const;
 
+    LinksSideDeltas _colorsOddDelta = LinksOddColumnDeltas;
+    LinksSideDeltas _colorsEvenDelta = LinksEvenColumnDeltas;
     bool _isDirty = false;
 };
 
