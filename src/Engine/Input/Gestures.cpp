@@ -65,7 +65,9 @@ void Gestures::OnTouch(const Touch& touch) {
     }
     *finger = touch;
     if (touch.Phase != TouchPhase::Move) {
-        StopAll(touch.Phase == TouchPhase::Up);
+        // A finger that lifts over the interface, such as a dialog that opened while it was down, leaves the scene
+        // untouched: what it went down on is not what it lifts from.
+        StopAll(touch.Phase == TouchPhase::Up && !BelongsToInterface(touch.Position));
         _fingers.erase(finger);
     }
 }

@@ -5,7 +5,8 @@
 
 namespace Vesperlock::Engine {
 
-/// The gesture service: hands the touches that do not belong to the interface to its recognizers.
+/// The gesture service: hands the touches that do not belong to the interface to its recognizers. A touch that lands on
+/// the interface is never theirs, and one that lifts over it is cancelled rather than lifted.
 class Gestures final : public Object {
 public:
     Gestures();

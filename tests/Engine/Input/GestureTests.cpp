@@ -188,6 +188,15 @@ TEST_F(GestureTest, TouchesThatLandOnTheListedKindsAreLeftToTheInterface) {
     EXPECT_THAT(Events(), IsEmpty());
     Press({300, 50}), MoveTo({50, 50}), Lift();
     EXPECT_THAT(Events(), ElementsAre("pan(", "pan)"));
+
+    // A tap lifted over the interface, which may have opened under the finger, is no tap.
+    Gestures::Current().Remove(pan);
+    TapRecognizer tap;
+    Watch(tap, "tap");
+    Press({210, 50}), MoveTo({195, 50}), Lift();
+    EXPECT_THAT(Events(), IsEmpty());
+    Press({210, 50}), Lift();
+    EXPECT_THAT(Events(), ElementsAre("tap)"));
 }
 
 } // namespace

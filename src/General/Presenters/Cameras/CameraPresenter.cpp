@@ -6,6 +6,8 @@
 #include "Engine/Render/Camera.h"
 #include "General/Signals/SignalsManager.h"
 
+#include <utility>
+
 namespace Vesperlock::inline General::inline Presenters::inline Cameras {
 
 void CameraPresenter::Describe(Engine::Schema<CameraPresenter>& schema) {
@@ -26,13 +28,17 @@ void CameraPresenter::OnDisable() {
 }
 
 void CameraPresenter::OnBeginTap(InputBeginTapSignal signal) {
+    Vector3 position = signal.Position;
+    _tapListener = RaycastListener<ITapListener>(position);
     if (auto* listener = RaycastListener<IBeginTapListener>(signal.Position)) {
         listener->OnBeginTap(signal.Position);
     }
 }
 
 void CameraPresenter::OnTap(InputTapSignal signal) {
-    if (auto* listener = RaycastListener<ITapListener>(signal.Position)) {
+    // Only what the finger landed on is tapped, though the finger may slip onto a neighbour before it lifts.
+    auto* listener = RaycastListener<ITapListener>(signal.Position);
+    if (listener != nullptr && listener == std::exchange(_tapListener, nullptr).Get()) {
         listener->OnTap(signal.Position);
     }
 }

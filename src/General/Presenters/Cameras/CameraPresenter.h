@@ -54,6 +54,8 @@ private:
     Engine::Handle<Engine::Camera> _camera;
     std::array<Engine::Collider*, 8> _raycastHitsBuffer{};
     Engine::Handle<IDragListener> _dragListener;
+    /// What the finger of the tap under way landed on.
+    Engine::Handle<ITapListener> _tapListener;
 };
 
 } // namespace Vesperlock::inline General::inline Presenters::inline Cameras
