@@ -1,3 +1,4 @@
+#include "Engine/Core/Error.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
@@ -12,6 +13,7 @@
 #include "HiddenObjects/Data/HiddenObjectsCollection.h"
 #include "HiddenObjects/Signals/HiddenObjectSignals.h"
 #include "Play/PlayTest.h"
+#include "Playtest/Targets.h"
 
 #include <fmt/format.h>
 
@@ -120,11 +122,16 @@ TEST_F(RoomBoostersTest, ThePointerBringsTheRoomRoundToTheFirstListedObjectAndMa
     EXPECT_EQ(Booster(Pointer).State(), BoosterState::Idle);
 }
 
-TEST_F(RoomBoostersTest, TheLampLiftsTheRoomsAnomalyForFifteenSecondsAndNoOther) {
+TEST_F(RoomBoostersTest, TheLampIsOfferedOnlyInAHauntedRoomWhereItLiftsTheAnomalyForFifteenSeconds) {
+    // A calm room has nothing for it to lift, so there is no lamp to spend.
+    Enter();
+    EXPECT_THROW(Playtest::Targets::TouchPoint("Lamp"), Engine::Error);
+    EXPECT_NO_THROW(Playtest::Targets::TouchPoint("Bomb"));
+
     Enter(DarkSpirits);
     Engine::SceneObject& spirits = Object("Dark Spirits/Spirits");
     EXPECT_TRUE(spirits.IsSwitchedOn());
-    Run("tap Lamp\n wait 1");
+    EXPECT_THAT(Run("tap Lamp\n wait 1\n state"), testing::HasSubstr("item Lamp (116): 2\n"));
     EXPECT_FALSE(spirits.IsSwitchedOn());
     Run("wait 14.5");
     EXPECT_TRUE(spirits.IsSwitchedOn());
