@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 namespace Vesperlock::Tests {
@@ -107,6 +108,36 @@ TEST_F(GemMillPlayTest, TheFirstBoardIsWonBySwipesAndEveryFallEndsInAReportedBou
     EXPECT_EQ(successes.Count(), 1);
     EXPECT_GT(landings, 0);
     EXPECT_EQ(heldAndWaiting, landings);
+}
+
+TEST_F(GemMillPlayTest, TheFirecrackerAndTheSpareMinuteArePlayedFromTheirButtons) {
+    Run(fmt::format("idle\n enter {}\n idle", GemMillId));
+    const auto boardIds = [] {
+        const Match3SessionData& session = Match3SessionData::Current();
+        std::vector<int> ids;
+        for (int y = 0; y < session.FieldColumns; ++y) {
+            for (int x = 0; x < session.FieldRows; ++x) {
+                const auto* object = Match3ObjectsCollection::Instance().GetObjectByGridPositionAndLayer(
+                    {x, y}, Match3Layer::Foreground);
+                ids.push_back(object != nullptr ? object->Id() : 0);
+            }
+        }
+        return ids;
+    };
+    const std::vector<int> before = boardIds();
+    const SignalLog<Match3::Match3ChargeObjectSignal> charges;
+    EXPECT_THAT(Run("tap UI.Buttons.Booster#1101\n idle\n state"), testing::HasSubstr("item Bomb (111): 2\n"));
+    EXPECT_EQ(charges.Count(), 3);
+    // Each charged gem goes off as a bomb and takes its neighbours with it.
+    const std::vector<int> after = boardIds();
+    EXPECT_GE(std::ranges::count_if(std::views::iota(size_t{0}, before.size()),
+                                    [&](size_t i) { return before[i] != after[i]; }),
+              9);
+
+    const LocationData& mill = LocationsCollection::Instance().GetLocationById(GemMillId);
+    const float left = mill.Timer();
+    EXPECT_THAT(Run("tap UI.Buttons.Booster#1104\n wait 1\n state"), testing::HasSubstr("item Clock (114): 1\n"));
+    EXPECT_GT(mill.Timer(), left + 55);
 }
 
 /// Levels that bring in specials, chains over plates, rocks round chains, and everything on a shaped board.
