@@ -5,6 +5,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Picture.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -150,6 +151,44 @@ TEST_F(TownTest, GrannyWalksAndATapOnHerOpensHerQuest) {
     EXPECT_NE(Engine::World::Current().Find("Granny/View")->Transform().Position(), before);
 
     Run("tap Map.Actor#1001\n wait 1");
+    EXPECT_THAT(Run("state"), HasSubstr("quest SpareKey (601): Active"));
+}
+
+/// The town on the screen that shows it smallest, zoomed out as far as it goes.
+class TownFarTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Settings.Size = {1080, 1440};
+        Run("idle\n pinch 0.3\n pinch 0.3\n wait 1");
+    }
+};
+
+TEST_F(TownFarTest, AWalkerCarriesNoMarkAboveItsHeadAndATouchBesideTheFigureReachesIt) {
+    Engine::SceneObject& view = *Engine::World::Current().Find("Granny/View");
+    const Engine::Camera& camera = CamerasManager::Instance().SceneCamera();
+    const Vector3 feet = camera.WorldToScreen(view.Transform().Position());
+    const float pixelsPerUnit = camera.WorldToScreen(view.Transform().Position() + Vector3(1, 0, 0)).x - feet.x;
+
+    // What she alone adds to the picture ends at the top of her head.
+    auto& figure = view.GetComponent<Engine::SpriteRenderer>();
+    const Engine::Picture with = Game().Capture();
+    figure.SetEnabled(false);
+    const Engine::Picture without = Game().Capture();
+    figure.SetEnabled(true);
+    int top = 0;
+    for (int y = 0; y < with.Size.y; ++y) {
+        for (int x = 0; x < with.Size.x; ++x) {
+            if (with.At(x, y) != without.At(x, y)) {
+                top = std::max(top, y);
+            }
+        }
+    }
+    EXPECT_GT(static_cast<float>(top), feet.y + 1.2f * pixelsPerUnit);
+    EXPECT_LT(static_cast<float>(top), feet.y + 2.1f * pixelsPerUnit);
+
+    // A fingertip lands beside her, 55 px from her middle, and she still takes it.
+    const Vector2 beside(feet.x + 55, feet.y + pixelsPerUnit);
+    Run(fmt::format("tap {},{}\n wait 1", static_cast<int>(beside.x), 1440 - static_cast<int>(beside.y)));
     EXPECT_THAT(Run("state"), HasSubstr("quest SpareKey (601): Active"));
 }
 
