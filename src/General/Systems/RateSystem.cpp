@@ -5,7 +5,7 @@
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
-#include "General/WaitInstructions/WaitForFreeScreen.h"
+#include "General/WaitInstructions/WaitForTurnOnScreen.h"
 
 namespace Vesperlock::inline General::inline Systems {
 
@@ -29,7 +29,7 @@ void RateSystem::OnQuestStateChanged(const QuestStateChangedSignal& signal) {
 }
 
 Routine RateSystem::Instructions() {
-    co_await WaitForFreeScreen();
+    co_await WaitForTurnOnScreen();
     SignalsManager::Instance().Send(ShowRateDialogSignal{});
 }
 

@@ -1,9 +1,14 @@
 #include "General/Data/Items/ItemKinds.h"
 #include "General/Data/ProfileData.h"
 #include "General/Data/SessionHold.h"
+#include "General/Managers/ActionsManager.h"
 #include "General/RulesTest.h"
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
+#include "General/WaitInstructions/SendSignal.h"
+#include "General/WaitInstructions/WaitForFreeScreen.h"
+
+#include <optional>
 
 #include <climits>
 
@@ -61,6 +66,30 @@ TEST_F(EnergyTest, ALevelUpRefillsOnceTheScreenIsFree) {
     Step();
     EXPECT_EQ(dialogs.Count(), 2);
     EXPECT_EQ(Item(Energy).Count(), 80);
+}
+
+TEST_F(EnergyTest, ALevelUpWaitsBehindADialogThatTheQueueHasLinedUp) {
+    Start();
+    // The quest dialog holds the screen while it is open, as every dialog does.
+    std::optional<SessionHold> questDialog;
+    const Engine::Object owner;
+    SignalsManager::Instance().AddListener<ShowQuestDialogSignal>(
+        &owner, [&](const ShowQuestDialogSignal& /*signal*/) { questDialog.emplace(SessionHold::Pause(2)); });
+    const SignalLog<ShowQuestDialogSignal> questDialogs;
+    const SignalLog<ShowNewLevelDialogSignal> levelDialogs;
+    auto win = SessionHold::Pause(1);
+    ActionsManager::Instance().Schedule(WaitForFreeScreen());
+    ActionsManager::Instance().Schedule(SendSignal(ShowQuestDialogSignal{.QuestId = 1}));
+    Item(Experience).ChangeCount(200, "");
+    Step(3);
+
+    win.Release();
+    Step(5);
+    EXPECT_EQ(questDialogs.Count(), 1);
+    EXPECT_EQ(levelDialogs.Count(), 0);
+    questDialog.reset();
+    Step(2);
+    EXPECT_EQ(levelDialogs.Count(), 1);
 }
 
 TEST_F(EnergyTest, TheLevelIsDerivedAtStartWithoutALevelUp) {

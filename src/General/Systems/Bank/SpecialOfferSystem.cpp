@@ -10,7 +10,7 @@
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
-#include "General/WaitInstructions/WaitForFreeScreen.h"
+#include "General/WaitInstructions/WaitForTurnOnScreen.h"
 
 namespace Vesperlock::inline General::inline Systems::inline Bank {
 
@@ -49,7 +49,7 @@ void SpecialOfferSystem::OnOfferPurchased(const OfferPurchasedSignal& signal) {
 
 Routine SpecialOfferSystem::ShowOfferInstructions() {
     PurchaseManager::Instance().UpdateMetadata(Offer());
-    co_await WaitForFreeScreen();
+    co_await WaitForTurnOnScreen();
     SignalsManager::Instance().Send(
         ShowSpecialOfferDialogSignal{.ActorId = _actorId, .OfferId = _offerId, .Rewards = _rewards});
 }

@@ -10,7 +10,7 @@
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
-#include "General/WaitInstructions/WaitForFreeScreen.h"
+#include "General/WaitInstructions/WaitForTurnOnScreen.h"
 
 namespace Vesperlock::inline General::inline Systems::inline Profile {
 
@@ -57,7 +57,7 @@ void UpdateProfileSystem::OnExperienceAmountChanged(int delta) {
 
 Routine UpdateProfileSystem::LevelUp(int maxEnergy) {
     co_await NextFrame();
-    co_await WaitForFreeScreen();
+    co_await WaitForTurnOnScreen();
     _energyItemData->SetCount(maxEnergy, "Reset Energy on New Level reached");
     SignalsManager::Instance().Send(ShowNewLevelDialogSignal{});
 }
