@@ -1,3 +1,4 @@
+#include "Engine/Core/World.h"
 #include "General/Config/GeneralConfig.h"
 #include "General/Data/BuildingData.h"
 #include "General/Data/Collections/BuildingsCollection.h"
@@ -5,6 +6,7 @@
 #include "General/Data/Collections/QuestsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "Play/PlayTest.h"
+#include "Playtest/Reach.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +41,24 @@ protected:
     }
 
     bool IsShown(std::string_view path) { return Run("texts").find(path) != std::string::npos; }
+
+    /// Only the energy tutorial, on Granny's first quest, up to its last message, which has no button of its own.
+    void OnlyTheEnergyTutorial() {
+        Content.Write("prefabs/tutorials/first-launch.yaml", "name: Tutorials\n");
+        Content.Write("prefabs/tutorials/parlour.yaml", "name: Tutorials\n");
+        Content.Write("prefabs/tutorials/town.yaml", R"(
+name: Tutorials
+LowEnergyTutorialSystem: {questId: 601, message00Term: Tutorial.LowEnergy.Message00,
+  message01Term: Tutorial.LowEnergy.Message01, titleTerm: Tutorial.LowEnergy.Title}
+)");
+        Run("idle\n tap Quest.GuardLamp.SpareKey/Wrapper/Button\n idle");
+        TapThrough("Quest Dialog/Dialog/Body/Confirm");
+        Run("wait 2\n idle");
+        TapThrough("Location Dialog/Dialog/Close");
+        TapThrough("Message Popup/Popup/Continue");
+        Run("wait 1");
+        EXPECT_THAT(Run("texts"), HasSubstr("Tea and pie"));
+    }
 
     /// From the town, into a room by its building, won, and back.
     void PlayRoom(std::string_view building) {
@@ -138,27 +158,28 @@ TEST_F(NewSeriesTutorialTest, TheFirstLaunchIsLedFromTheParlourThroughTheFirstQu
 }
 
 TEST_F(NewSeriesTutorialTest, LeavingTheTownUnderTheLastEnergyMessageTakesTheMessageAway) {
-    // Only the energy tutorial, on Granny's first quest.
-    Content.Write("prefabs/tutorials/first-launch.yaml", "name: Tutorials\n");
-    Content.Write("prefabs/tutorials/parlour.yaml", "name: Tutorials\n");
-    Content.Write("prefabs/tutorials/town.yaml", R"(
-name: Tutorials
-LowEnergyTutorialSystem: {questId: 601, message00Term: Tutorial.LowEnergy.Message00,
-  message01Term: Tutorial.LowEnergy.Message01, titleTerm: Tutorial.LowEnergy.Title}
-)");
-    Run("idle\n tap Quest.GuardLamp.SpareKey/Wrapper/Button\n idle");
-    TapThrough("Quest Dialog/Dialog/Body/Confirm");
-    Run("wait 2\n idle");
-    TapThrough("Location Dialog/Dialog/Close");
-    TapThrough("Message Popup/Popup/Continue");
-    Run("wait 1");
-    EXPECT_THAT(Run("texts"), HasSubstr("Tea and pie"));
+    OnlyTheEnergyTutorial();
 
     // The message has no button of its own; the player goes to the parlour instead of opening the bag, and back.
     PlayRoom("Buildings/Manor/Normal");
     EXPECT_THAT(LoggedTutorialSteps(), ElementsAreArray({"tutorial_24_lowenergymessageclosed_step_completed"}));
     EXPECT_THAT(Run("state"), HasSubstr("holds: none"));
     EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Message Popup")));
+}
+
+TEST_F(NewSeriesTutorialTest, TheLastEnergyMessageGivesWayToADialogThePlayerOpensMeanwhile) {
+    OnlyTheEnergyTutorial();
+    Run("tap StoreButton\n idle");
+    EXPECT_THAT(Run("texts"), testing::Not(HasSubstr("Message Popup")));
+    const auto buy =
+        Playtest::Reach::Of(*Engine::World::Current().Find("Store Dialog/Dialog/Body/List/Products/Product/Buy"));
+    EXPECT_TRUE(buy.Point) << buy.Obstacle;
+
+    // Back in the town the message still waits for the bag.
+    Run("back\n idle");
+    EXPECT_THAT(Run("texts"), HasSubstr("Tea and pie"));
+    TapThrough("InventoryButton");
+    EXPECT_THAT(LoggedTutorialSteps(), testing::Contains("tutorial_25_inventorydialogshown_step_completed"));
 }
 
 TEST_F(NewSeriesTutorialTest, ARoomIsUntimedUpToItsProgressAndTimedFromTheNextOn) {

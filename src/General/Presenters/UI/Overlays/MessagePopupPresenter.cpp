@@ -8,6 +8,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "General/Data/GameSessionData.h"
+#include "General/Presenters/UI/Dialogs/DialogPresenter.h"
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
@@ -60,7 +61,16 @@ void MessagePopupPresenter::OnGameLoaded() {
     SignalsManager::Instance().AddListener<HideMessagePopupSignal, &MessagePopupPresenter::OnHideMessagePopup>(this);
 }
 
+void MessagePopupPresenter::OnLateUpdate() {
+    // A message that waits for the player to go somewhere lets them: a dialog they open meanwhile is not covered by
+    // it, and it comes back when the dialogs are closed.
+    if (_isShown) {
+        _canvas.SetOn(!DialogPresenter::HasAnyDialogOpened());
+    }
+}
+
 void MessagePopupPresenter::OnShowMessagePopup(const ShowMessagePopupSignal& signal) {
+    _isShown = true;
     HoldSession(Hash());
     _titleLabel->SetText(Engine::Localization::Translate(signal.TitleTranslationKey));
     _messageLabel->SetText(Engine::Localization::Translate(signal.MessageTranslationKey));
@@ -90,6 +100,7 @@ Vector2 MessagePopupPresenter::RestingPosition() const {
 }
 
 void MessagePopupPresenter::OnHideMessagePopup() {
+    _isShown = false;
     HoldSession(Hash());
     Tweens::Sequence(this)
         .Append(

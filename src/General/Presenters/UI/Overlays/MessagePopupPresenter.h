@@ -13,7 +13,7 @@ struct ShowMessagePopupSignal;
 
 namespace Vesperlock::inline General::inline Presenters::inline UI {
 
-/// What a tutorial says to the player. The game stands still while it shows.
+/// What a tutorial says to the player. The game stands still while it shows, and it gives way to any dialog.
 class MessagePopupPresenter final : public UIPresenter<> {
 public:
     static void Describe(Engine::Schema<MessagePopupPresenter>& schema);
@@ -24,6 +24,7 @@ public:
 private:
     void OnWake() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
     void OnGameLoaded();
     void OnShowMessagePopup(const ShowMessagePopupSignal& signal);
     void OnHideMessagePopup();
@@ -37,6 +38,8 @@ private:
     Engine::Handle<Engine::SceneObject> _continueButton;
 
     FadingCanvas _canvas;
+    /// From the signal that shows it to the one that hides it.
+    bool _isShown = false;
 };
 
 } // namespace Vesperlock::inline General::inline Presenters::inline UI
