@@ -97,6 +97,11 @@ TEST_F(ButtonTest, AHitTesterOfHigherPriorityTakesTheTouch) {
     Press({200, 200});
     auto& blocker = NewObject().AddComponent<TouchBlocker>();
     Lift();
+    // Nor does a finger that landed on no part of the interface click what opened under it.
+    blocker.SetEnabled(false);
+    Press({700, 700});
+    blocker.SetEnabled(true);
+    Lift();
     EXPECT_EQ(blocker.Clicks, 0);
     Tap({200, 200});
     EXPECT_EQ(blocker.Clicks, 1);
