@@ -3,8 +3,12 @@
 #include "Engine/Content/Scenes.h"
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
+#include "General/Managers/ActionsManager.h"
 #include "General/RuleTypes.h"
 #include "General/Signals/GameSignals.h"
+#include "General/Signals/UserInterface/DialogSignals.h"
+#include "General/WaitInstructions/SendSignal.h"
+#include "General/WaitInstructions/WaitForFreeScreen.h"
 
 namespace Vesperlock::Tests {
 
@@ -13,6 +17,17 @@ namespace {
 constexpr int PatienceInFrames = 600;
 
 } // namespace
+
+QueuedQuestDialog::QueuedQuestDialog() {
+    constexpr int OpenDialog = 2000;
+    SignalsManager::Instance().AddListener<ShowQuestDialogSignal>(this,
+                                                                  [this](const ShowQuestDialogSignal& /*signal*/) {
+                                                                      ++_shown;
+                                                                      _open.emplace(SessionHold::Pause(OpenDialog));
+                                                                  });
+    ActionsManager::Instance().Schedule(WaitForFreeScreen());
+    ActionsManager::Instance().Schedule(SendSignal(ShowQuestDialogSignal{.QuestId = 1}));
+}
 
 void RulesTest::Configure(Engine::Environment& environment) {
     if (!OverShippedContent) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "General/Data/Collections/ItemsCollection.h"
+#include "General/Data/SessionHold.h"
 #include "General/Signals/Locations/LocationSignals.h"
 #include "General/Signals/SignalsManager.h"
 #include "Support/EngineTest.h"
+
+#include <optional>
 
 namespace Vesperlock::Tests {
 
@@ -18,6 +21,20 @@ public:
     int Count() const { return static_cast<int>(All.size()); }
 
     std::vector<T> All;
+};
+
+/// A quest dialog that the instruction queue lines up behind a free screen, as quest rules do, and that holds the
+/// screen from its signal until it is closed, as a dialog's view does.
+class QueuedQuestDialog final : public Engine::Object {
+public:
+    QueuedQuestDialog();
+
+    int Shown() const { return _shown; }
+    void Close() { _open.reset(); }
+
+private:
+    std::optional<SessionHold> _open;
+    int _shown = 0;
 };
 
 /// Stands for the view that reports its location ready.

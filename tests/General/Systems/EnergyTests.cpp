@@ -1,14 +1,9 @@
 #include "General/Data/Items/ItemKinds.h"
 #include "General/Data/ProfileData.h"
 #include "General/Data/SessionHold.h"
-#include "General/Managers/ActionsManager.h"
 #include "General/RulesTest.h"
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
-#include "General/WaitInstructions/SendSignal.h"
-#include "General/WaitInstructions/WaitForFreeScreen.h"
-
-#include <optional>
 
 #include <climits>
 
@@ -70,24 +65,17 @@ TEST_F(EnergyTest, ALevelUpRefillsOnceTheScreenIsFree) {
 
 TEST_F(EnergyTest, ALevelUpWaitsBehindADialogThatTheQueueHasLinedUp) {
     Start();
-    // The quest dialog holds the screen while it is open, as every dialog does.
-    std::optional<SessionHold> questDialog;
-    const Engine::Object owner;
-    SignalsManager::Instance().AddListener<ShowQuestDialogSignal>(
-        &owner, [&](const ShowQuestDialogSignal& /*signal*/) { questDialog.emplace(SessionHold::Pause(2)); });
-    const SignalLog<ShowQuestDialogSignal> questDialogs;
     const SignalLog<ShowNewLevelDialogSignal> levelDialogs;
     auto win = SessionHold::Pause(1);
-    ActionsManager::Instance().Schedule(WaitForFreeScreen());
-    ActionsManager::Instance().Schedule(SendSignal(ShowQuestDialogSignal{.QuestId = 1}));
+    QueuedQuestDialog questDialog;
     Item(Experience).ChangeCount(200, "");
     Step(3);
 
     win.Release();
     Step(5);
-    EXPECT_EQ(questDialogs.Count(), 1);
+    EXPECT_EQ(questDialog.Shown(), 1);
     EXPECT_EQ(levelDialogs.Count(), 0);
-    questDialog.reset();
+    questDialog.Close();
     Step(2);
     EXPECT_EQ(levelDialogs.Count(), 1);
 }

@@ -1,5 +1,6 @@
 #include "Engine/Storage/Preferences.h"
 #include "General/Data/GameSessionData.h"
+#include "General/Data/SessionHold.h"
 #include "General/ServiceRulesTest.h"
 #include "General/Signals/UserInterface/DialogSignals.h"
 #include "General/Systems/DailyRewardSystem.h"
@@ -54,6 +55,25 @@ TEST_F(PromptTest, TheRatePromptWaitsForAFreeScreenThroughALocationSwitch) {
     EXPECT_EQ(shown.Count(), 0);
     GameSessionData::Current().Resume(OpenDialog);
     Step();
+    EXPECT_EQ(shown.Count(), 1);
+}
+
+TEST_F(PromptTest, TheRatePromptWaitsBehindADialogThatTheQueueHasLinedUp) {
+    StartWith("RateSystem: {questId: 7, requiredState: Closed}");
+    const SignalLog<ShowRateDialogSignal> shown;
+    MoveQuestTo(QuestState::Accepted);
+    Step(2);
+    auto win = SessionHold::Pause(OpenDialog);
+    QueuedQuestDialog questDialog;
+    MoveQuestTo(QuestState::Closed);
+    Step(3);
+
+    win.Release();
+    Step(5);
+    EXPECT_EQ(questDialog.Shown(), 1);
+    EXPECT_EQ(shown.Count(), 0);
+    questDialog.Close();
+    Step(2);
     EXPECT_EQ(shown.Count(), 1);
 }
 
