@@ -1,3 +1,4 @@
+#include "Engine/Input/EventSystem.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "General/RulesTest.h"
@@ -11,6 +12,7 @@
 #include "Match3/Signals/Match3Signals.h"
 #include "Play/PlayTest.h"
 #include "Playtest/Players/GemMillSight.h"
+#include "Playtest/Targets.h"
 
 #include <fmt/format.h>
 
@@ -139,6 +141,34 @@ TEST_F(GemMillPlayTest, TheFirecrackerAndTheSpareMinuteArePlayedFromTheirButtons
     EXPECT_THAT(Run("tap UI.Buttons.Booster#1104\n wait 1\n state"), testing::HasSubstr("item Clock (114): 1\n"));
     EXPECT_GT(mill.Timer(), left + 55);
 }
+
+/// The mill's screen on the narrowest, the common and the tallest screens.
+class GemMillScreenTest : public PlayTest, public testing::WithParamInterface<Vector2Int> {
+protected:
+    GemMillScreenTest() { Settings.Size = GetParam(); }
+};
+
+TEST_P(GemMillScreenTest, TheBoosterButtonsCoverNoCell) {
+    Run(fmt::format("idle\n enter {}\n idle", GemMillId));
+    const Match3SessionData& session = Match3SessionData::Current();
+    const Vector2 first = Playtest::Targets::Place(CellName({0, 0}));
+    const float half = glm::distance(Playtest::Targets::Place(CellName({1, 0})), first) / 2 - 2;
+    for (int y = 0; y < session.FieldColumns; ++y) {
+        for (int x = 0; x < session.FieldRows; ++x) {
+            const Vector2 middle = Playtest::Targets::Place(CellName({x, y}));
+            for (const Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, -1), Vector2(1, 1)}) {
+                const Engine::SceneObject* over = Engine::EventSystem::Current().ObjectAt(middle + corner * half);
+                EXPECT_EQ(over, nullptr) << CellName({x, y}) << " lies under " << over->Name();
+            }
+        }
+    }
+    for (const char* button : {"UI.Buttons.Booster#1101", "UI.Buttons.Booster#1104"}) {
+        EXPECT_NO_THROW(Playtest::Targets::TouchPoint(button)) << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GemMillScreenTest,
+                         testing::Values(Vector2Int{1080, 1920}, Vector2Int{1080, 1440}, Vector2Int{1080, 2520}));
 
 /// Levels that bring in specials, chains over plates, rocks round chains, and everything on a shaped board.
 class GemMillLevelsTest : public PlayTest, public testing::WithParamInterface<int> {};
