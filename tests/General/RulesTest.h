@@ -7,6 +7,7 @@
 #include "Support/EngineTest.h"
 
 #include <optional>
+#include <utility>
 
 namespace Vesperlock::Tests {
 
@@ -71,6 +72,20 @@ protected:
     template <Signal T>
     static void Send(T signal) {
         SignalsManager::Instance().Send(std::move(signal));
+    }
+
+    /// Frees the screen behind which the queue has lined up `questDialog`, and counts what `shown` logs while that
+    /// dialog is open and once it has closed.
+    template <Signal T>
+    std::pair<int, int> ShownWhileAndAfter(SessionHold& screen, QueuedQuestDialog& questDialog,
+                                           const SignalLog<T>& shown) {
+        screen.Release();
+        Step(5);
+        EXPECT_EQ(questDialog.Shown(), 1);
+        const int whileOpen = shown.Count();
+        questDialog.Close();
+        Step(2);
+        return {whileOpen, shown.Count()};
     }
 
     std::string DeviceLanguage = "en";

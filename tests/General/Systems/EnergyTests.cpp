@@ -70,14 +70,7 @@ TEST_F(EnergyTest, ALevelUpWaitsBehindADialogThatTheQueueHasLinedUp) {
     QueuedQuestDialog questDialog;
     Item(Experience).ChangeCount(200, "");
     Step(3);
-
-    win.Release();
-    Step(5);
-    EXPECT_EQ(questDialog.Shown(), 1);
-    EXPECT_EQ(levelDialogs.Count(), 0);
-    questDialog.Close();
-    Step(2);
-    EXPECT_EQ(levelDialogs.Count(), 1);
+    EXPECT_EQ(ShownWhileAndAfter(win, questDialog, levelDialogs), std::pair(0, 1));
 }
 
 TEST_F(EnergyTest, TheLevelIsDerivedAtStartWithoutALevelUp) {

@@ -67,14 +67,7 @@ TEST_F(PromptTest, TheRatePromptWaitsBehindADialogThatTheQueueHasLinedUp) {
     QueuedQuestDialog questDialog;
     MoveQuestTo(QuestState::Closed);
     Step(3);
-
-    win.Release();
-    Step(5);
-    EXPECT_EQ(questDialog.Shown(), 1);
-    EXPECT_EQ(shown.Count(), 0);
-    questDialog.Close();
-    Step(2);
-    EXPECT_EQ(shown.Count(), 1);
+    EXPECT_EQ(ShownWhileAndAfter(win, questDialog, shown), std::pair(0, 1));
 }
 
 } // namespace
