@@ -1,8 +1,10 @@
 #include "Engine/Render/Texture.h"
 
 #include "Engine/Content/ContentFiles.h"
+#include "Engine/Render/PackedPage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vesperlock::Engine {
 namespace {
@@ -18,12 +20,25 @@ Rect Texture::Uv(Vector2 corner, Vector2 size) const {
     return {.Min = Vector2(corner.x, corner.y + size.y) / whole, .Size = Vector2(size.x, -size.y) / whole};
 }
 
-std::string FileTexture::ReadPixels() const {
-    std::string pixels = ContentFiles::Read(_path);
-    if (pixels.size() != Area(_size) * 4) {
-        throw Error("{} does not hold {} by {} pixels", _path, _size.x, _size.y);
+FileTexture::FileTexture(std::string path, Vector2Int size) : _path(std::move(path)), _size(size) {
+    // A page that is missing is reported where it is drawn, as any fault of its file.
+    if (auto file = ContentFiles::Locate(_path)) {
+        _ahead = std::async(std::launch::async,
+                            [file = std::move(*file), path = _path, bytes = Area(_size) * 4, stop = _stop.get_token()] {
+                                return PackedPage::Unpack(ContentFiles::ReadLocated(file, path), bytes, path, stop);
+                            });
     }
-    return pixels;
+}
+
+FileTexture::~FileTexture() {
+    _stop.request_stop();
+}
+
+std::string FileTexture::ReadPixels() const {
+    if (_ahead.valid()) {
+        return std::exchange(_ahead, {}).get();
+    }
+    return PackedPage::Unpack(ContentFiles::Read(_path), Area(_size) * 4, _path);
 }
 
 AlphaTexture::AlphaTexture(Vector2Int size) : _size(size), _pixels(Area(size)) {}

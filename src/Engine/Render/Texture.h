@@ -3,7 +3,9 @@
 #include "Engine/Content/Asset.h"
 #include "Engine/Core/Math.h"
 
+#include <future>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 namespace Vesperlock::Engine {
@@ -29,17 +31,27 @@ private:
     uint64_t _revision = 1;
 };
 
-/// A content file of premultiplied RGBA rows.
+/// A page of an atlas, in a content file packed as `PackedPage` says. It is made while its atlas loads, behind the
+/// loading screen, and its file is read and unpacked then on a thread of its own, so that the frame which first
+/// draws it need not wait for that.
 class FileTexture final : public Texture {
 public:
-    FileTexture(std::string path, Vector2Int size) : _path(std::move(path)), _size(size) {}
+    FileTexture(std::string path, Vector2Int size);
+    FileTexture(const FileTexture&) = delete;
+    FileTexture& operator=(const FileTexture&) = delete;
+    /// Stops the unpacking, if it is still going on, within a millisecond.
+    ~FileTexture() override;
 
     Vector2Int Size() const override { return _size; }
+    /// The first call takes the pixels unpacked ahead, waiting for them if need be; any later one, after the page
+    /// was let go of, unpacks them anew.
     std::string ReadPixels() const;
 
 private:
     std::string _path;
     Vector2Int _size;
+    std::stop_source _stop;
+    mutable std::future<std::string> _ahead;
 };
 
 /// One byte a pixel, written at run time and drawn as white with that alpha. It starts transparent.

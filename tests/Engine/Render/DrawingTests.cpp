@@ -1,4 +1,5 @@
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/PackedPage.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -254,12 +255,19 @@ TEST_F(Drawing, ARenderTextureKeepsWhatItsCameraSawInFramesThatWereNeverDrawn) {
 TEST_F(Drawing, FaultyContentIsNamed) {
     using testing::ThrowsMessage;
     Content.Write("shaders/broken.frag", "void main() { result = nonsense; }");
-    WriteSprite("short", {"w"});
-    Content.Write("atlases/short.rgba", "1234");
+    for (const char* atlas : {"garbled", "short", "cut"}) {
+        WriteSprite(atlas, {"rgb", "kwr"});
+    }
+    Content.Write("atlases/garbled.zst", "1234");
+    Content.Write("atlases/short.zst", Engine::PackedPage::Pack("1234"));
+    const std::string packed = Content.Read("atlases/cut.zst");
+    Content.Write("atlases/cut.zst", packed.substr(0, packed.size() - 1));
     for (const auto& [fields, message] : {std::pair("sprite: white/none", "white/none"),
                                           {"sortingLayer: Sideways", "a sorting layer"},
                                           {"material: {shader: none}", "a file in shaders"},
-                                          {"sprite: short/sprite", "short.rgba does not hold"},
+                                          {"sprite: garbled/sprite", "garbled.zst is not a packed page"},
+                                          {"sprite: short/sprite", "short.zst holds 4 bytes of pixels where 2400"},
+                                          {"sprite: cut/sprite", "cut.zst is damaged"},
                                           {"sprite: white/sprite, material: {shader: broken}", "nonsense"}}) {
         const std::string scene = fmt::format("- {{name: A, SpriteRenderer: {{{}}}}}", fields);
         EXPECT_THAT([&] { Show(scene); }, ThrowsMessage<std::exception>(HasSubstr(message)));
