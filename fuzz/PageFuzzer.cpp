@@ -4,15 +4,12 @@
 #include "Engine/Render/PackedPage.h"
 #include "fuzz/Input.h"
 
+#include <array>
+
 using namespace Vesperlock;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    constexpr size_t PageBytes = 16 * 16 * 4;
-    std::string pixels;
-    const bool isRefused =
-        Fuzz::IsRefused([&] { pixels = Engine::PackedPage::Unpack(Fuzz::Text(data, size), PageBytes, "fuzz.zst"); });
-    if (!isRefused && pixels.size() != PageBytes) {
-        __builtin_trap();
-    }
+    std::array<uint8_t, 16 * 16 * 4> pixels{};
+    Fuzz::IsRefused([&] { Engine::PackedPage::Unpack(Fuzz::Text(data, size), pixels, "fuzz.zst"); });
     return 0;
 }

@@ -18,7 +18,10 @@ protected:
         std::smatch size;
         EXPECT_TRUE(std::regex_search(manifest, size, std::regex(R"(\.0\.zst", size: \[(\d+), (\d+)\])")));
         const std::string path = fmt::format("atlases/{}.0.zst", atlas);
-        return Engine::PackedPage::Unpack(ReadFile(Baked(path)), std::stoul(size[1]) * std::stoul(size[2]) * 4, path);
+        std::string pixels(std::stoul(size[1]) * std::stoul(size[2]) * 4, '\0');
+        Engine::PackedPage::Unpack(ReadFile(Baked(path)), {reinterpret_cast<uint8_t*>(pixels.data()), pixels.size()},
+                                   path);
+        return pixels;
     }
 };
 

@@ -61,11 +61,7 @@ std::string Read(std::string_view path) {
     if (!file) {
         throw ContentError({std::string(path)}, "expected a file, found none");
     }
-    return ReadLocated(*file, path);
-}
-
-std::string ReadLocated(const std::string& file, std::string_view path) {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
     std::string bytes(static_cast<size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
     if (!stream.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
         throw ContentError({std::string(path)}, "the file cannot be read");

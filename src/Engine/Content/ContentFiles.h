@@ -14,8 +14,6 @@ std::optional<std::string> Locate(std::string_view path);
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
 std::string Read(std::string_view path);
-/// The bytes of `file`, which `Locate` found for `path`. Unlike the rest, it may be called from any thread.
-std::string ReadLocated(const std::string& file, std::string_view path);
 
 /// Parsed once per run.
 Node ReadYaml(std::string_view path);

@@ -13,55 +13,59 @@ namespace {
 /// Pages are packed once, when baked, and unpack about as fast whatever the level; above 9 baking takes several times
 /// as long for about 1% less.
 constexpr int Level = 9;
-/// How much is unpacked between two looks at the stop: about a millisecond's work.
-constexpr size_t Stretch = 256 * 1024;
+/// The pixels of one frame: a few milliseconds' unpacking, between two looks at the stop. Frames of this size cost
+/// 0.4% more than one frame for the whole page.
+constexpr size_t FrameLength = 4 << 20;
 
 using Context = std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)>;
 
 } // namespace
 
 std::string Pack(std::string_view pixels) {
-    std::string packed(ZSTD_compressBound(pixels.size()), '\0');
-    const size_t length = ZSTD_compress(packed.data(), packed.size(), pixels.data(), pixels.size(), Level);
-    if (ZSTD_isError(length) != 0) {
-        throw Error("A page of {} bytes cannot be packed: {}", pixels.size(), ZSTD_getErrorName(length));
+    std::string packed;
+    for (size_t start = 0; start < pixels.size(); start += FrameLength) {
+        const std::string_view frame = pixels.substr(start, FrameLength);
+        const size_t end = packed.size();
+        packed.resize(end + ZSTD_compressBound(frame.size()));
+        const size_t length = ZSTD_compress(&packed[end], packed.size() - end, frame.data(), frame.size(), Level);
+        if (ZSTD_isError(length) != 0) {
+            throw Error("A page of {} bytes cannot be packed: {}", pixels.size(), ZSTD_getErrorName(length));
+        }
+        packed.resize(end + length);
     }
-    packed.resize(length);
     return packed;
 }
 
-std::string Unpack(std::string_view packed, size_t size, std::string_view path, const std::stop_token& stop) {
-    const unsigned long long recorded = ZSTD_getFrameContentSize(packed.data(), packed.size());
-    if (recorded == ZSTD_CONTENTSIZE_ERROR || recorded == ZSTD_CONTENTSIZE_UNKNOWN) {
-        throw Error("{} is not a packed page", path);
-    }
-    if (recorded != size) {
-        throw Error("{} holds {} bytes of pixels where {} are expected", path, recorded, size);
-    }
-    std::string pixels(size, '\0');
+void Unpack(std::string_view packed, std::span<uint8_t> pixels, std::string_view path, const std::stop_token& stop) {
     const Context context(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    ZSTD_outBuffer output{.dst = pixels.data(), .size = pixels.size(), .pos = 0};
-    ZSTD_inBuffer input{.src = packed.data(), .size = 0, .pos = 0};
-    // The frame is done when zstd answers 0; damage shows as an error, or as a call that gets no further.
-    for (size_t left = 1; left != 0;) {
+    size_t filled = 0;
+    for (size_t start = 0; start < packed.size();) {
         if (stop.stop_requested()) {
             throw Error("{} was let go of before it was unpacked", path);
         }
-        input.size = std::min(packed.size(), input.pos + Stretch);
-        const size_t consumed = input.pos;
-        const size_t produced = output.pos;
-        left = ZSTD_decompressStream(context.get(), &output, &input);
-        if (ZSTD_isError(left) != 0) {
-            throw Error("{} is damaged: {}", path, ZSTD_getErrorName(left));
+        const std::string_view rest = packed.substr(start);
+        const size_t frame = ZSTD_findFrameCompressedSize(rest.data(), rest.size());
+        if (ZSTD_isError(frame) != 0) {
+            throw Error("{} is damaged: {}", path, ZSTD_getErrorName(frame));
         }
-        if (left != 0 && input.pos == consumed && output.pos == produced) {
-            throw Error("{} is damaged: it ends too early", path);
+        const unsigned long long length = ZSTD_getFrameContentSize(rest.data(), frame);
+        if (length == ZSTD_CONTENTSIZE_ERROR || length == ZSTD_CONTENTSIZE_UNKNOWN || length > FrameLength) {
+            throw Error("{} is damaged: a frame does not say how long it is", path);
         }
+        if (length > pixels.size() - filled) {
+            throw Error("{} holds more than the {} bytes of pixels expected", path, pixels.size());
+        }
+        const size_t unpacked =
+            ZSTD_decompressDCtx(context.get(), &pixels[filled], static_cast<size_t>(length), rest.data(), frame);
+        if (ZSTD_isError(unpacked) != 0 || unpacked != length) {
+            throw Error("{} is damaged: {}", path, ZSTD_isError(unpacked) != 0 ? ZSTD_getErrorName(unpacked) : "short");
+        }
+        filled += unpacked;
+        start += frame;
     }
-    if (input.pos != packed.size() || output.pos != size) {
-        throw Error("{} is damaged: it holds more than its pixels", path);
+    if (filled != pixels.size()) {
+        throw Error("{} holds {} bytes of pixels where {} are expected", path, filled, pixels.size());
     }
-    return pixels;
 }
 
 } // namespace Vesperlock::Engine::PackedPage
