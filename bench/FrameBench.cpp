@@ -6,6 +6,7 @@
 #include "Engine/Render/Gl/Program.h"
 #include "Engine/Render/Gl/Surface.h"
 #include "Engine/Render/GraphicsContext.h"
+#include "Engine/Render/PackedPage.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Support/TemporaryFolder.h"
@@ -96,9 +97,9 @@ void Floor(benchmark::State& state) {
 
 /// A sprite of one pixel per unit, in an atlas of its own.
 const Sprite* WriteSprite(const Tests::TemporaryFolder& content, std::string_view atlas, Vector2Int size) {
-    content.Write(fmt::format("atlases/{}.rgba", atlas), PixelsOf(size));
+    content.Write(fmt::format("atlases/{}.zst", atlas), PackedPage::Pack(PixelsOf(size)));
     content.Write(fmt::format("atlases/{}.yaml", atlas), fmt::format(R"(
-pages: [{{file: {0}.rgba, size: [{1}, {2}]}}]
+pages: [{{file: {0}.zst, size: [{1}, {2}]}}]
 sprites:
   all: {{page: 0, rect: [0, 0, {1}, {2}], size: [{1}, {2}], offset: [0, 0], pivot: [0, 0], border: [0, 0, 0, 0],
         ppu: 1, opaque: false}})",

@@ -1,12 +1,29 @@
 #include "BakeFixture.h"
 #include "Baker/Art/PageLayout.h"
 #include "Baker/Art/SpriteRenderer.h"
+#include "Engine/Render/PackedPage.h"
+
+#include <regex>
 
 namespace Vesperlock::Baker {
 namespace {
 
-using AtlasTest = BakeFixture;
 using testing::HasSubstr;
+
+class AtlasTest : public BakeFixture {
+protected:
+    /// The first page of a baked atlas, unpacked as the game unpacks it.
+    std::string FirstPage(const std::string& atlas) const {
+        const std::string manifest = ReadFile(Baked(fmt::format("atlases/{}.yaml", atlas)));
+        std::smatch size;
+        EXPECT_TRUE(std::regex_search(manifest, size, std::regex(R"(\.0\.zst", size: \[(\d+), (\d+)\])")));
+        const std::string path = fmt::format("atlases/{}.0.zst", atlas);
+        std::string pixels(std::stoul(size[1]) * std::stoul(size[2]) * 4, '\0');
+        Engine::PackedPage::Unpack(ReadFile(Baked(path)), {reinterpret_cast<uint8_t*>(pixels.data()), pixels.size()},
+                                   path);
+        return pixels;
+    }
+};
 
 TEST_F(AtlasTest, SpriteIsTrimmedPremultipliedAndExtruded) {
     WriteFile(Content("art/rooms/attic/_defs.svg"),
@@ -15,14 +32,14 @@ TEST_F(AtlasTest, SpriteIsTrimmedPremultipliedAndExtruded) {
     BakeCleanly();
 
     EXPECT_EQ(ReadFile(Baked("atlases/rooms/attic.yaml")),
-              "pages:\n  - {file: \"attic.0.rgba\", size: [6, 5]}\nsprites:\n"
+              "pages:\n  - {file: \"attic.0.zst\", size: [6, 5]}\nsprites:\n"
               "  \"veil\": {page: 0, rect: [2, 2, 2, 1], size: [8, 6], offset: [3, 1], pivot: [0.5, 0], "
               "border: [0, 0, 0, 0], ppu: 100, opaque: false}\n");
     std::string page;
     for (int pixel = 0; pixel < 6 * 5; ++pixel) {
         page += {51, 0, 0, 51};
     }
-    EXPECT_EQ(ReadFile(Baked("atlases/rooms/attic.0.rgba")), page);
+    EXPECT_EQ(FirstPage("rooms/attic"), page);
 }
 
 TEST_F(AtlasTest, SheetGivesDefaultsAndNineSlicesKeepTheirMargins) {
@@ -57,7 +74,7 @@ TEST_F(AtlasTest, AScaledCropOfAnotherSpriteFollowsItsSource) {
         WriteFile(Content("art/room/_defs.svg"), Svg("", "<defs>" + half + "</defs>"));
         BakeCleanly();
         EXPECT_THAT(ReadFile(Baked("atlases/previews.yaml")), HasSubstr("opaque: true"));
-        EXPECT_THAT(ReadFile(Baked("atlases/previews.0.rgba")), testing::StartsWith(pixel));
+        EXPECT_THAT(FirstPage("previews"), testing::StartsWith(pixel));
     }
 }
 

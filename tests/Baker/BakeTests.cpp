@@ -23,12 +23,12 @@ TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     WriteFile(Content("art/a/_defs.svg"), Svg("", "<defs/>"));
     EXPECT_EQ(BakeCleanly().StepsRun, 2);
 
-    fs::remove(Baked("atlases/a.0.rgba"));
+    fs::remove(Baked("atlases/a.0.zst"));
     fs::remove(Content("art/b/three.svg"));
     BakeCleanly();
-    EXPECT_TRUE(fs::exists(Baked("atlases/a.0.rgba")));
+    EXPECT_TRUE(fs::exists(Baked("atlases/a.0.zst")));
     EXPECT_FALSE(fs::exists(Baked("atlases/b.yaml")));
-    EXPECT_FALSE(fs::exists(Baked("atlases/b.0.rgba")));
+    EXPECT_FALSE(fs::exists(Baked("atlases/b.0.zst")));
 }
 
 TEST_F(BakeTest, FaultsNameFileAndLineOnEveryRun) {

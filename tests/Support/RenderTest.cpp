@@ -3,6 +3,7 @@
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Content/Yaml.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/Render/PackedPage.h"
 
 #include <fmt/format.h>
 
@@ -69,12 +70,12 @@ void RenderTest::WriteSprite(std::string_view atlas, const std::vector<std::stri
                                              size);
     const Engine::Node entry =
         Engine::ParseYaml(defaults, "defaults").MergedWith(Engine::ParseYaml(settings, "settings"));
-    std::string manifest = fmt::format("pages: [{{file: {}.rgba, size: [{}]}}]\nsprites:\n  sprite:\n", atlas, size);
+    std::string manifest = fmt::format("pages: [{{file: {}.zst, size: [{}]}}]\nsprites:\n  sprite:\n", atlas, size);
     for (const auto& [key, value] : entry.Entries()) {
         manifest += fmt::format("    {}: {}\n", key.Text(), FlowText(value));
     }
     Content.Write(fmt::format("atlases/{}.yaml", atlas), manifest);
-    Content.Write(fmt::format("atlases/{}.rgba", atlas), PageOf(rows));
+    Content.Write(fmt::format("atlases/{}.zst", atlas), Engine::PackedPage::Pack(PageOf(rows)));
 }
 
 } // namespace Tests

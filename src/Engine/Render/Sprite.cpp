@@ -13,6 +13,15 @@ namespace {
 /// The sprites of the atlases whose manifests were read so far.
 class SpriteLibrary {
 public:
+    SpriteLibrary() = default;
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+    ~SpriteLibrary() {
+        for (const auto& page : _pages) {
+            page->StopUnpacking();
+        }
+    }
+
     const Sprite* Find(std::string_view name) {
         if (const size_t slash = name.rfind('/'); slash != std::string_view::npos) {
             if (const std::string_view atlas = name.substr(0, slash); !_atlases.contains(atlas)) {
@@ -22,6 +31,13 @@ public:
         }
         const auto found = _sprites.find(name);
         return found != _sprites.end() ? &found->second : nullptr;
+    }
+
+    void TendPages(double seconds) {
+        for (const auto& page : _pages) {
+            page->UnpackAhead();
+            page->LetGoOfUntakenPixels(seconds);
+        }
     }
 
 private:
@@ -54,7 +70,7 @@ private:
     }
 
     std::set<std::string, std::less<>> _atlases;
-    std::vector<std::unique_ptr<Texture>> _pages;
+    std::vector<std::unique_ptr<FileTexture>> _pages;
     std::map<std::string, Sprite, std::less<>> _sprites;
 };
 
@@ -77,6 +93,10 @@ Sprite::Sprite(std::string name, const Texture& page, const Node& entry)
 
 const Sprite* FindSprite(std::string_view name) {
     return RunState<SpriteLibrary>().Find(name);
+}
+
+void TendAtlasPages(double seconds) {
+    RunState<SpriteLibrary>().TendPages(seconds);
 }
 
 const Sprite* Codec<const Sprite*>::Read(const Node& node, ReadContext& /*context*/) {

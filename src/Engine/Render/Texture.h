@@ -3,7 +3,11 @@
 #include "Engine/Content/Asset.h"
 #include "Engine/Core/Math.h"
 
+#include <atomic>
+#include <future>
+#include <memory>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 namespace Vesperlock::Engine {
@@ -29,17 +33,47 @@ private:
     uint64_t _revision = 1;
 };
 
-/// A content file of premultiplied RGBA rows.
+/// A page of an atlas, in a content file packed as `PackedPage` says. Once the frame after its atlas loaded has begun,
+/// which is behind the loading screen, its pixels unpack on a thread of their own, so that the frame that draws it
+/// need wait for them at most in part. Pixels that no frame takes soon are let go of again, to cost no memory.
 class FileTexture final : public Texture {
 public:
     FileTexture(std::string path, Vector2Int size) : _path(std::move(path)), _size(size) {}
+    FileTexture(const FileTexture&) = delete;
+    FileTexture& operator=(const FileTexture&) = delete;
+    /// Stops the unpacking and waits for that: a few milliseconds at most.
+    ~FileTexture() override;
 
     Vector2Int Size() const override { return _size; }
-    std::string ReadPixels() const;
+    /// Premultiplied RGBA rows, top first.
+    using Pixels = std::unique_ptr<uint8_t[]>;
+    /// Where the unpacking ahead stands.
+    enum class Ahead : uint8_t { Waiting, Unpacking, TakenOver };
+
+    /// The pixels unpacked ahead, waiting for them if need be; without them, or on a later call, it unpacks them on
+    /// the spot.
+    Pixels ReadPixels() const;
+    /// Begins to unpack the pixels ahead, once in the page's life.
+    void UnpackAhead();
+    /// Lets go of the pixels unpacked ahead if `seconds` of game time have passed since that began.
+    void LetGoOfUntakenPixels(double seconds);
+    /// Asks the unpacking to end, for pages that are going away together: one that waits for its turn would take the
+    /// turn that another lets go of.
+    void StopUnpacking() { _stop.request_stop(); }
 
 private:
+    void UnpackHere(const Pixels& pixels) const;
+    size_t ByteSize() const;
+
     std::string _path;
     Vector2Int _size;
+    bool _isUnpackedAhead = false;
+    double _aheadSince = 0;
+    mutable std::stop_source _stop;
+    mutable std::atomic<Ahead> _aheadState = Ahead::Waiting;
+    mutable Pixels _aheadPixels;
+    /// Destroyed first, which waits for the unpacking to end.
+    mutable std::future<void> _ahead;
 };
 
 /// One byte a pixel, written at run time and drawn as white with that alpha. It starts transparent.

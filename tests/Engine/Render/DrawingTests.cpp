@@ -1,4 +1,6 @@
+#include "Engine/Core/Random.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/PackedPage.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -188,6 +190,50 @@ TEST_F(Drawing, TexturesFollowTheirPixelsAndAreReleasedWhenLongUnused) {
     EXPECT_THAT(Draw().At(95, 5), IsColor("#800000"));
 }
 
+TEST_F(Drawing, APageLetGoOfIsUnpackedAgainWhenNextDrawn) {
+    for (int shown = 0; shown < 2; ++shown) {
+        const Picture picture = Show("- {name: A, SpriteRenderer: {sprite: quarters/sprite}}");
+        EXPECT_THAT(picture.At(45, 55), IsColor("#ff0000")) << shown;
+        EXPECT_THAT(picture.At(55, 45), IsColor("#ffffff")) << shown;
+        Wait(30);
+        Draw();
+        EXPECT_EQ(Graphics().Statistics().ResidentTextures, 0);
+    }
+}
+
+TEST_F(Drawing, APageNotDrawnSoonAfterItsAtlasLoadedIsLetGoOfAndStillDrawsLater) {
+    SceneObject& late = LoadScene("- {name: A, SpriteRenderer: {sprite: quarters/sprite}}");
+    late.SetActive(false);
+    Draw();
+    Wait(30);
+    Draw();
+    late.SetActive(true);
+    const Picture picture = Draw();
+    EXPECT_THAT(picture.At(45, 55), IsColor("#ff0000"));
+    EXPECT_THAT(picture.At(55, 45), IsColor("#ffffff"));
+}
+
+TEST_F(Drawing, PagesThatWaitForTheirTurnToUnpackAreUnpackedWhereTheyAreRead) {
+    constexpr Vector2Int Size{256, 256};
+    Random random(7);
+    std::vector<std::string> pixels;
+    std::vector<std::unique_ptr<FileTexture>> pages;
+    for (int index = 0; index < 8; ++index) {
+        std::string& page = pixels.emplace_back(static_cast<size_t>(Size.x * Size.y) * 4, '\0');
+        std::ranges::generate(page, [&] { return static_cast<char>(random.Range(0, 255)); });
+        const std::string path = fmt::format("atlases/noise{}.zst", index);
+        Content.Write(path, PackedPage::Pack(page));
+        pages.push_back(std::make_unique<FileTexture>(path, Size));
+        pages.back()->UnpackAhead();
+    }
+    // The last ones begun are read first, most likely before their turn came.
+    for (int index = 7; index >= 0; --index) {
+        const FileTexture::Pixels read = pages[index]->ReadPixels();
+        EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(read.get()), pixels[index].size()), pixels[index])
+            << index;
+    }
+}
+
 TEST_F(Drawing, CamerasDrawByDepthAndConvertPoints) {
     Screen::Current().SetSize({100, 200});
     LoadScene(R"(
@@ -254,12 +300,19 @@ TEST_F(Drawing, ARenderTextureKeepsWhatItsCameraSawInFramesThatWereNeverDrawn) {
 TEST_F(Drawing, FaultyContentIsNamed) {
     using testing::ThrowsMessage;
     Content.Write("shaders/broken.frag", "void main() { result = nonsense; }");
-    WriteSprite("short", {"w"});
-    Content.Write("atlases/short.rgba", "1234");
+    for (const char* atlas : {"garbled", "short", "cut"}) {
+        WriteSprite(atlas, {"rgb", "kwr"});
+    }
+    Content.Write("atlases/garbled.zst", "1234");
+    Content.Write("atlases/short.zst", Engine::PackedPage::Pack("1234"));
+    const std::string packed = Content.Read("atlases/cut.zst");
+    Content.Write("atlases/cut.zst", packed.substr(0, packed.size() - 1));
     for (const auto& [fields, message] : {std::pair("sprite: white/none", "white/none"),
                                           {"sortingLayer: Sideways", "a sorting layer"},
                                           {"material: {shader: none}", "a file in shaders"},
-                                          {"sprite: short/sprite", "short.rgba does not hold"},
+                                          {"sprite: garbled/sprite", "garbled.zst is damaged"},
+                                          {"sprite: short/sprite", "short.zst holds 4 bytes of pixels where 2400"},
+                                          {"sprite: cut/sprite", "cut.zst is damaged"},
                                           {"sprite: white/sprite, material: {shader: broken}", "nonsense"}}) {
         const std::string scene = fmt::format("- {{name: A, SpriteRenderer: {{{}}}}}", fields);
         EXPECT_THAT([&] { Show(scene); }, ThrowsMessage<std::exception>(HasSubstr(message)));

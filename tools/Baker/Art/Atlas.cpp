@@ -1,6 +1,7 @@
 #include "Baker/Art/Atlas.h"
 
 #include "Baker/Art/PageLayout.h"
+#include "Engine/Render/PackedPage.h"
 
 #include <fmt/format.h>
 
@@ -40,8 +41,9 @@ std::vector<Output> BuildAtlas(const std::string& atlas, const std::vector<Sprit
     std::string spriteLines;
     for (const PageLayout& layout : LayOutPages(sizes)) {
         const std::size_t page = outputs.size();
-        const std::filesystem::path path = fmt::format("atlases/{}.{}.rgba", atlas, page);
-        outputs.push_back({.Path = path.generic_string(), .Bytes = DrawPage(layout, sprites)});
+        const std::filesystem::path path = fmt::format("atlases/{}.{}.zst", atlas, page);
+        outputs.push_back(
+            {.Path = path.generic_string(), .Bytes = Engine::PackedPage::Pack(DrawPage(layout, sprites))});
         pageLines += fmt::format("  - {{file: \"{}\", size: [{}, {}]}}\n", path.filename().string(),
                                  layout.Extent.Width, layout.Extent.Height);
         for (const Placement& placement : layout.Placements) {

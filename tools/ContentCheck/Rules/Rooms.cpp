@@ -262,20 +262,20 @@ public:
         const Vector2Int size = page->Size();
         const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(size.x)), 0, size.x - 1);
         const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(size.y)), 0, size.y - 1);
-        const std::string& pixels = Pixels(*page);
-        return static_cast<float>(static_cast<uint8_t>(pixels[(static_cast<size_t>(y) * size.x + x) * 4 + 3])) / 255;
+        const uint8_t* pixels = Pixels(*page);
+        return static_cast<float>(pixels[(static_cast<size_t>(y) * size.x + x) * 4 + 3]) / 255;
     }
 
 private:
-    const std::string& Pixels(const Engine::FileTexture& page) {
+    const uint8_t* Pixels(const Engine::FileTexture& page) {
         auto [found, isNew] = _pages.try_emplace(&page);
         if (isNew) {
             found->second = page.ReadPixels();
         }
-        return found->second;
+        return found->second.get();
     }
 
-    std::map<const Engine::FileTexture*, std::string> _pages;
+    std::map<const Engine::FileTexture*, Engine::FileTexture::Pixels> _pages;
 };
 
 bool IsDrawnOver(const Engine::SpriteRenderer& over, const Engine::SpriteRenderer& under) {

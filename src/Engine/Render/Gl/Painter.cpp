@@ -2,13 +2,15 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Render/RenderTexture.h"
+#include "Engine/Render/Sprite.h"
 
 #include <algorithm>
 
 namespace Vesperlock::Engine::Gl {
 namespace {
 
-/// In seconds. A page comes back from its file in a few milliseconds, so little is lost by letting go early.
+/// In seconds, also for the pages of atlases that were unpacked ahead but not drawn. A page comes back from its file in
+/// milliseconds, so little is lost by letting go early.
 constexpr double IdleTextureLife = 20;
 
 /// A small window shows the art at under half its size, where one sample a pixel shimmers. It has few enough pixels to
@@ -106,6 +108,7 @@ void Painter::BeginFrame() {
     std::erase_if(_textures, [](const auto& entry) {
         return !entry.second.Source.IsAlive() || Time::Elapsed() - entry.second.LastUse > IdleTextureLife;
     });
+    TendAtlasPages(IdleTextureLife);
 }
 
 void Painter::PaintWindow(const DrawList& list, const Rect& viewport) {
@@ -133,7 +136,7 @@ Surface& Painter::Realize(const Texture& texture) {
     if (alpha != nullptr) {
         resident.Pixels->Upload(alpha->Pixels().data());
     } else if (const auto* file = dynamic_cast<const FileTexture*>(&texture)) {
-        resident.Pixels->Upload(file->ReadPixels().data());
+        resident.Pixels->Upload(file->ReadPixels().get());
     } else {
         Paint(dynamic_cast<const RenderTexture&>(texture).Contents(), *resident.Pixels);
     }
