@@ -346,6 +346,31 @@ std::optional<Move> ChooseMove(Engine::Random& random) {
     return best;
 }
 
+std::optional<Move> ChooseSeenMove(Engine::Random& random, float goalChance) {
+    const Board board;
+    // A plain line of three is worth its pieces and, at most, the depth of the board's top row.
+    const float plainWorth = (3 * PieceWorth) + (DepthWorth * static_cast<float>(board.Size().y));
+    std::vector<Move> plain;
+    std::vector<Move> serving;
+    for (int y = 0; y < board.Size().y; ++y) {
+        for (int x = 0; x < board.Size().x; ++x) {
+            for (const Vector2Int step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
+                const Vector2Int from{x, y};
+                const float worth = board.Worth(from, from + step);
+                if (worth > 0) {
+                    (worth > plainWorth ? serving : plain).push_back({.From = from, .To = from + step});
+                }
+            }
+        }
+    }
+    const bool seesAGoal = !serving.empty() && (plain.empty() || random.Range(0.0F, 1.0F) < goalChance);
+    const std::vector<Move>& seen = seesAGoal ? serving : plain;
+    if (seen.empty()) {
+        return std::nullopt;
+    }
+    return seen[static_cast<size_t>(random.Range(0, static_cast<int>(seen.size())))];
+}
+
 std::string DescribeGoals() {
     return Board().DescribeGoals();
 }
