@@ -58,7 +58,7 @@ protected:
     }
 
     static bool IsSeen(const HiddenObjectPresenter& view) {
-        const auto seen = Playtest::RoomSight::SeenObjects(Playtest::RoomSight::ListedObjects());
+        const auto seen = Playtest::RoomSight::SeenObjects();
         return std::ranges::any_of(seen, [&](const auto& object) { return object.View == &view; });
     }
 };
@@ -84,7 +84,7 @@ TEST_F(PersonPlayTest, SeesInTheDarkOnlyWhatTheLightReachesAndTakesTheLightThere
     HiddenObjectPresenter* dark = ListedViewInTheDark(light);
     ASSERT_NE(dark, nullptr);
     EXPECT_FALSE(IsSeen(*dark));
-    for (const auto& seen : Playtest::RoomSight::SeenObjects(Playtest::RoomSight::ListedObjects())) {
+    for (const auto& seen : Playtest::RoomSight::SeenObjects()) {
         EXPECT_LE(glm::distance(seen.Point, light.Point), light.Radius) << seen.View->Owner().Path();
     }
 

@@ -1,10 +1,12 @@
 #include "Playtest/Players/RoomPerson.h"
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "General/Data/Collections/LocationsCollection.h"
+#include "General/Data/GameSessionData.h"
 #include "General/Managers/CamerasManager.h"
 #include "General/Presenters/UI/Dialogs/DialogPresenter.h"
 #include "HiddenObjects/Data/HiddenObjectsCollection.h"
@@ -34,7 +36,7 @@ using RoomSight::Seen;
 /// How often the simulated eye takes in the screen.
 constexpr double LookInterval = 0.2;
 /// A stroke moves the view farther than the finger, since it glides on: the finger goes this share of the way.
-constexpr float StrokeShare = 0.6f;
+constexpr float StrokeShare = 0.45f;
 /// Close enough to a place of the sweep, as a share of the screen's height.
 constexpr float Arrived = 0.08f;
 /// Of the screen's height: how far beside an object a missed tap lands, beyond half its picture.
@@ -55,19 +57,22 @@ Vector2 Clamped(Vector2 stroke, float longest) {
     return length > longest ? stroke * (longest / length) : stroke;
 }
 
-/// The longest that any listed object takes to know: how long a person looks at one view before moving on.
+/// How long a person looks at one view before moving on: as long as the list's objects take to know, as a rule.
 float LookTime(const std::vector<Listed>& listed) {
     float longest = 0;
     for (const Listed& entry : listed) {
         longest = std::max(longest, entry.Recognition);
     }
-    return longest * (1 + Person::RecognitionSpread);
+    return longest;
 }
 
-bool HasObjectsLeft() {
+/// Listed or still to come.
+size_t ObjectsLeft() {
     std::vector<HiddenObjectData*> queued;
+    std::vector<HiddenObjectData*> searched;
     HiddenObjectsCollection::Instance().GetHiddenObjectsByState(HiddenObjectState::Queued, queued);
-    return HiddenObjectsCollection::Instance().GetFirstSearchingHiddenObject() != nullptr || !queued.empty();
+    HiddenObjectsCollection::Instance().GetHiddenObjectsByState(HiddenObjectState::Search, searched);
+    return queued.size() + searched.size();
 }
 
 /// Places over `area`, `step` apart, row by row, each row the other way from the last.
@@ -97,11 +102,12 @@ public:
 private:
     struct Sighting {
         double Since = 0;
-        float Needed = 0;
+        /// Of the recognition time, for this sighting.
+        float Spread = 1;
     };
 
-    void Notice(const std::vector<Listed>& listed, const std::vector<Seen>& seen);
-    const Seen* Known(const std::vector<Seen>& seen) const;
+    void Notice(const std::vector<Seen>& seen);
+    const Seen* Known(const std::vector<Listed>& listed, const std::vector<Seen>& seen) const;
     void Take(const Seen& object);
     Vector2 Beside(const Seen& object);
     void Explore(const std::vector<Listed>& listed);
@@ -112,7 +118,6 @@ private:
     Driver& _game;
     const LocationData& _location;
     std::map<const HiddenObjectPresenter*, Sighting> _sightings;
-    std::vector<const HiddenObjectData*> _listed;
     /// Until then the person looks at the view they have.
     double _lookUntil = 0;
     std::vector<Vector2> _sweep;
@@ -124,17 +129,18 @@ private:
 
 std::string RoomPerson::Play() {
     const std::string& room = _location.AssetName();
-    while (HasObjectsLeft()) {
+    while (ObjectsLeft() > 0) {
         if (_location.TimeLimited() && _location.Timer() <= 0) {
-            throw Engine::Error("ran out of time in {} after {} taps, {} of them beside", room, _taps, _misses);
+            throw Engine::Error("ran out of time in {} with {} objects left, after {} taps, {} of them beside", room,
+                                ObjectsLeft(), _taps, _misses);
         }
         if (DialogPresenter::HasAnyDialogOpened() || IsTutorialGuiding()) {
             return fmt::format("left {} to what the game shows, after {} taps", room, _taps);
         }
         const std::vector<Listed> listed = RoomSight::ListedObjects();
-        const std::vector<Seen> seen = RoomSight::SeenObjects(listed);
-        Notice(listed, seen);
-        if (const Seen* known = Known(seen)) {
+        const std::vector<Seen> seen = RoomSight::SeenObjects();
+        Notice(seen);
+        if (const Seen* known = Known(listed, seen)) {
             Take(*known);
         } else if (_game.Now() >= _lookUntil && !listed.empty()) {
             Explore(listed);
@@ -146,37 +152,27 @@ std::string RoomPerson::Play() {
                        _location.Timer());
 }
 
-/// Starts the clock of each listed object that has come into sight, and stops it for each that has gone. A change in
-/// the list makes the person look at the view they have again.
-void RoomPerson::Notice(const std::vector<Listed>& listed, const std::vector<Seen>& seen) {
+/// Starts the clock of each object that has come into sight, and stops it for each that has gone.
+void RoomPerson::Notice(const std::vector<Seen>& seen) {
     const double now = _game.Now();
-    std::vector<const HiddenObjectData*> objects;
-    objects.reserve(listed.size());
-    for (const Listed& entry : listed) {
-        objects.push_back(entry.Object);
-    }
-    if (objects != _listed) {
-        _lookUntil = std::max(_lookUntil, now + LookTime(listed));
-        _listed = std::move(objects);
-    }
     std::erase_if(_sightings, [&](const auto& sighting) {
         return std::ranges::none_of(seen, [&](const Seen& object) { return object.View == sighting.first; });
     });
     for (const Seen& object : seen) {
-        if (_sightings.contains(object.View)) {
-            continue;
+        if (!_sightings.contains(object.View)) {
+            const float spread = _game.Random().Range(1 - Person::RecognitionSpread, 1 + Person::RecognitionSpread);
+            _sightings[object.View] = {.Since = now, .Spread = spread};
         }
-        const auto entry = std::ranges::find(listed, object.View->Data(), &Listed::Object);
-        const float spread = _game.Random().Range(1 - Person::RecognitionSpread, 1 + Person::RecognitionSpread);
-        _sightings[object.View] = {.Since = now, .Needed = entry->Recognition * spread};
     }
 }
 
-const Seen* RoomPerson::Known(const std::vector<Seen>& seen) const {
+/// A listed object that has been in sight long enough, counted from when it came into view, listed or not then.
+const Seen* RoomPerson::Known(const std::vector<Listed>& listed, const std::vector<Seen>& seen) const {
     const double now = _game.Now();
     const auto known = std::ranges::find_if(seen, [&](const Seen& object) {
         const Sighting& sighting = _sightings.at(object.View);
-        return now - sighting.Since >= sighting.Needed;
+        const auto entry = std::ranges::find(listed, object.View->Data(), &Listed::Object);
+        return entry != listed.end() && now - sighting.Since >= entry->Recognition * sighting.Spread;
     });
     return known != seen.end() ? &*known : nullptr;
 }
@@ -189,6 +185,8 @@ void RoomPerson::Take(const Seen& object) {
         point = Beside(object);
         ++_misses;
     }
+    Engine::Log::Info("Person, {:.1f} s left, taps {},{} for {}", _location.Timer(), point.x, point.y,
+                      object.View->Data()->Name());
     Hand(_game).Tap(point);
     ++_taps;
     _game.Wait(Person::TapReaction);
@@ -219,13 +217,21 @@ void RoomPerson::Explore(const std::vector<Listed>& listed) {
         const Engine::Rect view = camera.View();
         Engine::Rect area = RoomSight::RoomBounds();
         Vector2 step = view.Size * Person::SweepStep;
+        // The view's middle stays far enough in for the view to stay in the room, and the light's for its pool to
+        // reach the room's edges.
+        Vector2 inset = glm::min(view.Size, area.Size) * 0.5f;
         if (isDark) {
             const float unitsPerPixel = view.Size.y / ScreenSize().y;
             step = Vector2(light->Radius * Person::LitShare * Person::LightSweepStep * unitsPerPixel);
-        } else {
-            // The view's middle stays far enough in for the view to stay in the room.
-            const Vector2 inset = glm::min(view.Size, area.Size) * 0.5f;
-            area = {.Min = area.Min + inset, .Size = area.Size - (inset * 2.0f)};
+            inset = glm::min(step, area.Size) * 0.5f;
+        }
+        area = {.Min = area.Min + inset, .Size = area.Size - (inset * 2.0f)};
+        if (!isDark) {
+            // The search list covers the room's foot, and the view may be panned past the room's edges to show it.
+            const Vector2 travel =
+                GameSessionData::Current().CameraVerticalOffset / CamerasManager::Instance().UI2SceneScale();
+            area.Min.y -= travel.x;
+            area.Size.y += travel.x + travel.y;
         }
         _sweep = Sweep(area, step);
         const Vector2 here = isDark ? Vector2(camera.ScreenToWorld(light->Point)) : view.Center();
@@ -257,10 +263,22 @@ void RoomPerson::Pan(const std::vector<Listed>& listed) {
         return;
     }
     const Vector2 stroke = Clamped(shift * StrokeShare, Person::PanStroke * ScreenSize().y);
+    Engine::Log::Info("Person, {:.1f} s left, pans by {},{} toward place {} of {}", _location.Timer(), stroke.x,
+                      stroke.y, _next, _sweep.size());
     Hand(_game).Drag(Middle(), Middle() - stroke);
     _game.Wait(Person::PanPause);
-    if (glm::distance(camera.View().Center(), before) * pixelsPerUnit < Stuck) {
-        MoveOn(listed);
+    // Where the room ends, the view goes no farther that way: the places there are as near as it gets.
+    const Vector2 moved = glm::abs(camera.View().Center() - before) * pixelsPerUnit;
+    for (const int axis : {0, 1}) {
+        if (moved[axis] >= Stuck) {
+            continue;
+        }
+        const float unreached = _sweep[_next][axis];
+        for (Vector2& place : _sweep) {
+            if (place[axis] == unreached) {
+                place[axis] = camera.View().Center()[axis];
+            }
+        }
     }
 }
 
@@ -275,9 +293,17 @@ void RoomPerson::MoveLight(const RoomSight::Light& light, const std::vector<List
         MoveOn(listed);
         return;
     }
+    // The finger lands where the pool takes it, out of the way of the buttons over it.
+    const auto grip = RoomSight::LightGrip();
+    if (!grip) {
+        MoveOn(listed);
+        return;
+    }
     const Vector2 stroke = Clamped(shift * StrokeShare, Person::PanStroke * ScreenSize().y);
-    const Vector2 end = glm::clamp(light.Point + stroke, ScreenSize() * 0.05f, ScreenSize() * 0.95f);
-    Hand(_game).Drag(light.Point, end);
+    const Vector2 end = glm::clamp(*grip + stroke, ScreenSize() * 0.05f, ScreenSize() * 0.95f);
+    Engine::Log::Info("Person drags the light from {},{} to {},{} toward place {} of {}", grip->x, grip->y, end.x,
+                      end.y, _next, _sweep.size());
+    Hand(_game).Drag(*grip, end);
     _game.Wait(Person::PanPause);
     const auto after = RoomSight::DarknessLight();
     if (!after || glm::distance(Vector2(camera.ScreenToWorld(after->Point)), before) * pixelsPerUnit < Stuck) {

@@ -15,6 +15,7 @@
 #include "HiddenObjects/Presenters/HiddenObjectsBackgroundPresenter.h"
 #include "HiddenObjects/Presenters/HiddenObjectsHintsListItemKinds.h"
 #include "Playtest/Players/Person.h"
+#include "Playtest/Reach.h"
 #include "Playtest/Sight.h"
 
 #include <algorithm>
@@ -141,13 +142,12 @@ std::vector<Listed> ListedObjects() {
     return listed;
 }
 
-std::vector<Seen> SeenObjects(const std::vector<Listed>& listed) {
+std::vector<Seen> SeenObjects() {
     const Scene scene;
     std::vector<Seen> seen;
     for (HiddenObjectPresenter* view : Engine::World::Current().FindComponents<HiddenObjectPresenter>()) {
-        const bool isListed =
-            std::ranges::any_of(listed, [&](const Listed& entry) { return entry.Object == view->Data(); });
-        if (isListed) {
+        const HiddenObjectState state = view->Data() != nullptr ? view->Data()->State() : HiddenObjectState::Undefined;
+        if (state == HiddenObjectState::Search || state == HiddenObjectState::Queued) {
             if (auto sighting = scene.Look(*view)) {
                 seen.push_back(*sighting);
             }
@@ -165,6 +165,11 @@ std::optional<Light> DarknessLight() {
     const float height = static_cast<float>(Engine::Screen::Current().Size().y);
     return Light{.Point = Vector2(darkness->Parameters().Vector("_Pos")),
                  .Radius = darkness->Parameters().Float("_Radius") * height};
+}
+
+std::optional<Vector2> LightGrip() {
+    Engine::SceneObject* light = Engine::World::Current().Find("Mystery Darkness/Darkness/Light");
+    return light != nullptr && light->IsActive() ? Reach::Of(*light).Point : std::nullopt;
 }
 
 Engine::Rect RoomBounds() {

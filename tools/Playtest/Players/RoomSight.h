@@ -27,7 +27,7 @@ struct Listed {
 /// The slots of the search list that show an object, left to right.
 std::vector<Listed> ListedObjects();
 
-/// A view of a listed object that a person can see.
+/// A view of an object that a person can see.
 struct Seen {
     HiddenObjects::HiddenObjectPresenter* View = nullptr;
     /// The seen point nearest the middle of what is drawn: where a finger would go.
@@ -36,9 +36,10 @@ struct Seen {
     Vector2 Size;
 };
 
-/// The views of listed objects that are drawn on screen, lit, and neither under the interface nor under anything
-/// drawn over them, for at least a share of their picture.
-std::vector<Seen> SeenObjects(const std::vector<Listed>& listed);
+/// The views of the objects still to be found, listed or not yet, that are drawn on screen, lit, and neither under
+/// the interface nor under anything drawn over them, for at least a share of their picture. Those not listed yet are
+/// mere scenery to a person until they are.
+std::vector<Seen> SeenObjects();
 
 /// The pool of light, while the darkness lies over the room.
 struct Light {
@@ -47,6 +48,8 @@ struct Light {
     float Radius = 0;
 };
 std::optional<Light> DarknessLight();
+/// Where a finger takes hold of the light: the point nearest its middle that a touch reaches.
+std::optional<Vector2> LightGrip();
 
 /// Around the room's backdrop, in the world.
 Engine::Rect RoomBounds();
