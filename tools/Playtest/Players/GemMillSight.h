@@ -22,8 +22,9 @@ struct Move {
 /// in may match again. None when no swap makes a line or sets a special off.
 std::optional<Move> ChooseMove(Engine::Random& random);
 
-/// A swap that a person would see: with `goalChance`, one of those that serve the open goals or make a special, where
-/// there is one, any of them; else any line of three. None when no swap makes a line.
+/// A swap that a person would see: with `goalChance`, where there is one, a swap that serves the open goals (any of
+/// those that make or set off a special that a goal wants, where there are such, since they stand out, else any that
+/// serves), and else any line of three. None when no swap makes a line.
 std::optional<Move> ChooseSeenMove(Engine::Random& random, float goalChance);
 
 /// The goals still open, as "Red 4, Plate 2".

@@ -17,8 +17,10 @@ constexpr float LeastSeenShare = 0.25f;
 /// Of the light's radius: where the night is less than half, so what lies there can be made out.
 constexpr float LitShare = 0.8f;
 
-/// The chance that a tap meant for an object lands beside it.
+/// The chance that a tap meant for an object lands beside it, and how far beyond half its picture it then lands, as a
+/// share of the screen's height.
 constexpr float MissChance = 0.2f;
+constexpr float MissDistance = 0.08f;
 /// From knowing an object to the finger landing on it, and after a tap before looking again.
 constexpr float TapReaction = 0.4f;
 

@@ -38,9 +38,7 @@ constexpr double LookInterval = 0.2;
 /// A stroke moves the view farther than the finger, since it glides on: the finger goes this share of the way.
 constexpr float StrokeShare = 0.45f;
 /// Close enough to a place of the sweep, as a share of the screen's height.
-constexpr float Arrived = 0.08f;
-/// Of the screen's height: how far beside an object a missed tap lands, beyond half its picture.
-constexpr float MissDistance = 0.08f;
+constexpr float Arrived = 0.04f;
 /// Less than this in pixels, and the view or the light is stuck.
 constexpr float Stuck = 4;
 
@@ -57,13 +55,13 @@ Vector2 Clamped(Vector2 stroke, float longest) {
     return length > longest ? stroke * (longest / length) : stroke;
 }
 
-/// How long a person looks at one view before moving on: as long as the list's objects take to know, as a rule.
+/// How long a person looks at one view before moving on: long enough to know any listed object in it.
 float LookTime(const std::vector<Listed>& listed) {
     float longest = 0;
     for (const Listed& entry : listed) {
         longest = std::max(longest, entry.Recognition);
     }
-    return longest;
+    return longest * (1 + Person::RecognitionSpread);
 }
 
 /// Listed or still to come.
@@ -131,8 +129,13 @@ std::string RoomPerson::Play() {
     const std::string& room = _location.AssetName();
     while (ObjectsLeft() > 0) {
         if (_location.TimeLimited() && _location.Timer() <= 0) {
-            throw Engine::Error("ran out of time in {} with {} objects left, after {} taps, {} of them beside", room,
-                                ObjectsLeft(), _taps, _misses);
+            std::string listed;
+            for (const Listed& entry : RoomSight::ListedObjects()) {
+                listed += " " + entry.Object->Name();
+            }
+            throw Engine::Error(
+                "ran out of time in {} with {} objects left, after {} taps, {} of them beside; listed:{}", room,
+                ObjectsLeft(), _taps, _misses, listed);
         }
         if (DialogPresenter::HasAnyDialogOpened() || IsTutorialGuiding()) {
             return fmt::format("left {} to what the game shows, after {} taps", room, _taps);
@@ -194,7 +197,7 @@ void RoomPerson::Take(const Seen& object) {
 
 /// Off the picture on some side where the room shows, or on the object itself where there is no such side.
 Vector2 RoomPerson::Beside(const Seen& object) {
-    const float distance = (std::max(object.Size.x, object.Size.y) * 0.5f) + (MissDistance * ScreenSize().y);
+    const float distance = (std::max(object.Size.x, object.Size.y) * 0.5f) + (Person::MissDistance * ScreenSize().y);
     const float start = _game.Random().Range(0.0f, 2 * std::numbers::pi_v<float>);
     for (int side = 0; side < 8; ++side) {
         const float angle = start + (static_cast<float>(side) * std::numbers::pi_v<float> / 4);
@@ -248,6 +251,8 @@ void RoomPerson::Explore(const std::vector<Listed>& listed) {
 }
 
 void RoomPerson::MoveOn(const std::vector<Listed>& listed) {
+    const Vector2 centre = CamerasManager::Instance().SceneCamera().View().Center();
+    Engine::Log::Info("Person looks about the view at {},{}, place {} of {}", centre.x, centre.y, _next, _sweep.size());
     _next = (_next + 1) % _sweep.size();
     _lookUntil = _game.Now() + LookTime(listed);
 }
