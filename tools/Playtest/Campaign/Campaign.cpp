@@ -160,8 +160,13 @@ void Campaign::Play(const Player& player) {
     } catch (const Engine::Error& error) {
         _game.Idle();
         if (HasRunOutOfTime()) {
-            // The time-out waits for the board to come to rest and the lock to be free, which may take a while.
-            _game.WaitUntil(IsLost, "the time-out to be told");
+            // The time-out waits for the board to come to rest and the lock to be free, and for any dialog in front
+            // to be answered, which the turns that follow do; the location is then played on into its time-out.
+            _game.WaitUntil([] { return IsLost() || DialogPresenter::HasAnyDialogOpened(); },
+                            "the time-out to be told");
+            if (!IsLost()) {
+                return;
+            }
         }
         if (!IsLost()) {
             throw;
