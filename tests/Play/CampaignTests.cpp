@@ -1,3 +1,4 @@
+#include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
 #include "Play/PlayTest.h"
 #include "Playtest/Records.h"
@@ -74,6 +75,17 @@ TEST_F(CampaignTest, PlaysANewGameToTheEndByTouchesAndGoesOnAfterARestart) {
         return again;
     });
     EXPECT_THAT(steps, testing::ElementsAreArray(StoryTutorialSteps));
+}
+
+/// Past the tutorials.
+class CampaignLossTest : public PlayTest {};
+
+TEST_F(CampaignLossTest, TriesALostLocationAgainUntilTheStoryGoesOn) {
+    // A few seconds are too few for this level: the first attempt is lost while the campaign plays it.
+    Run("idle\n enter GemMill 7 0 0\n wait 112");
+    EXPECT_THAT(Run("campaign Sunstones"), HasSubstr("played"));
+    EXPECT_EQ(Playtest::FindRecord<QuestData>(QuestsCollection::Instance(), "Sunstones").State(), QuestState::Closed);
+    EXPECT_GT(Playtest::FindRecord<LocationData>(LocationsCollection::Instance(), "GemMill").Progress(), 7);
 }
 
 } // namespace

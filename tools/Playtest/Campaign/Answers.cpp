@@ -1,12 +1,15 @@
 #include "Playtest/Campaign/Answers.h"
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Button.h"
 #include "General/Data/BuildingData.h"
 #include "General/Data/CollectionData.h"
+#include "General/Data/Collections/AnomaliesCollection.h"
 #include "General/Data/Collections/CollectionsCollection.h"
+#include "General/Data/Collections/HintsModesCollection.h"
 #include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/Collections/ProductsCollection.h"
@@ -24,6 +27,7 @@
 #include "Playtest/Campaign/Campaign.h"
 #include "Playtest/Campaign/Moves.h"
 #include "Playtest/Driver.h"
+#include "Playtest/Records.h"
 #include "Playtest/Seek.h"
 
 #include <fmt/format.h>
@@ -40,12 +44,11 @@ struct PlainAnswer {
 };
 
 constexpr std::array PlainAnswers{
-    PlainAnswer{"Quest Dialog", "Confirm"},      PlainAnswer{"Success Dialog", "Continue"},
-    PlainAnswer{"Fail Dialog", "Continue"},      PlainAnswer{"Timeout Dialog", "Cancel"},
-    PlainAnswer{"Monologue Dialog", "Continue"}, PlainAnswer{"Reward Dialog", "Collect"},
-    PlainAnswer{"New Level Dialog", "Continue"}, PlainAnswer{"Notification Dialog", "Continue"},
-    PlainAnswer{"Pause Dialog", "Resume"},       PlainAnswer{"Special Offer Dialog", "Later"},
-    PlainAnswer{"Rate Dialog", "Never"},
+    PlainAnswer{"Quest Dialog", "Confirm"},         PlainAnswer{"Fail Dialog", "Continue"},
+    PlainAnswer{"Timeout Dialog", "Cancel"},        PlainAnswer{"Monologue Dialog", "Continue"},
+    PlainAnswer{"Reward Dialog", "Collect"},        PlainAnswer{"New Level Dialog", "Continue"},
+    PlainAnswer{"Notification Dialog", "Continue"}, PlainAnswer{"Pause Dialog", "Resume"},
+    PlainAnswer{"Special Offer Dialog", "Later"},   PlainAnswer{"Rate Dialog", "Never"},
 };
 
 DialogPresenter* DialogInFront() {
@@ -57,6 +60,19 @@ DialogPresenter* DialogInFront() {
         }
     }
     return front;
+}
+
+/// The state it is entered at, for the balance runs, which play each such state again: its name, progress, level, and
+/// the ids and names of its hints mode and anomaly.
+void LogEntry(const LocationData& location) {
+    const auto nameOf = [](const auto& records, int id) {
+        const auto found = std::ranges::find_if(records, [id](const auto* record) { return record->Id() == id; });
+        return found != records.end() ? (*found)->AssetName() : std::string("-");
+    };
+    Engine::Log::Info("Campaign enters {} {} {} {} {} {} {}", location.AssetName(), location.Progress(),
+                      location.Level(), location.HintsMode(), location.Anomaly(),
+                      nameOf(AllRecords<HintsModeData>(HintsModesCollection::Instance()), location.HintsMode()),
+                      nameOf(AllRecords<AnomalyData>(AnomaliesCollection::Instance()), location.Anomaly()));
 }
 
 /// Enters if what the location asks is there, after waiting for energy; else closes.
@@ -74,6 +90,8 @@ void AnswerEntry(Driver& game, const DialogPresenter& dialog, const LocationData
         }
     }
     ++report.Visits;
+    ++report.Locations[location.AssetName()].Attempts;
+    LogEntry(location);
     Press(game, dialog, enter);
 }
 
@@ -156,6 +174,11 @@ bool AnswerDialog(Driver& game, std::optional<Errand>& errand, CampaignReport& r
         AnswerItem(game, *dialog, errand);
     } else if (name == "Store Dialog") {
         AnswerStore(game, *dialog, errand);
+    } else if (name == "Success Dialog") {
+        if (const LocationData* won = LocationsCollection::Instance().ActiveLocation()) {
+            ++report.Locations[won->AssetName()].Wins;
+        }
+        Press(game, *dialog, "Continue");
     } else if (name == "Daily Bonus Dialog") {
         Press(game, *dialog, CanPress(*dialog, "Claim") ? "Claim" : "Close");
     } else {

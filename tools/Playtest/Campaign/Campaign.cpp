@@ -47,9 +47,15 @@ bool IsLost() {
            std::ranges::any_of(Engine::World::Current().FindComponents<FailDialogPresenter>(), shown);
 }
 
+bool HasRunOutOfTime() {
+    const LocationData* location = LocationsCollection::Instance().ActiveLocation();
+    return location != nullptr && location->TimeLimited() && location->Timer() <= 0;
+}
+
 class Campaign {
 public:
-    Campaign(Driver& game, const QuestData* goal) : _game(game), _goal(goal), _start(game.Now()) {}
+    Campaign(Driver& game, const QuestData* goal, bool asPerson)
+        : _game(game), _goal(goal), _asPerson(asPerson), _start(game.Now()) {}
 
     CampaignReport Run();
 
@@ -61,6 +67,7 @@ private:
 
     Driver& _game;
     const QuestData* _goal;
+    bool _asPerson;
     Engine::UnixTime _start;
     std::optional<Errand> _errand;
     CampaignReport _report;
@@ -83,7 +90,12 @@ CampaignReport Campaign::Run() {
         if (turn == MostTurns) {
             throw Engine::Error("the story is not over after {} turns", MostTurns);
         }
+        const double before = _game.Now() - _start;
+        const int waits = _report.EnergyWaits;
         Turn();
+        if (waits == 0 && _report.EnergyWaits > 0) {
+            _report.FirstEnergyWait = before;
+        }
     }
     _report.Seconds = _game.Now() - _start;
     return _report;
@@ -143,9 +155,19 @@ void Campaign::Turn() {
 // taken up again.
 void Campaign::Play(const Player& player) {
     try {
-        player.Play(_game);
+        const std::string outcome = (_asPerson ? player.PlayAsPerson : player.Play)(_game);
+        Engine::Log::Info("Campaign, {:.0f} s in: {}", _game.Now() - _start, outcome);
     } catch (const Engine::Error& error) {
         _game.Idle();
+        if (HasRunOutOfTime()) {
+            // The time-out waits for the board to come to rest and the lock to be free, and for any dialog in front
+            // to be answered, which the turns that follow do; the location is then played on into its time-out.
+            _game.WaitUntil([] { return IsLost() || DialogPresenter::HasAnyDialogOpened(); },
+                            "the time-out to be told");
+            if (!IsLost()) {
+                return;
+            }
+        }
         if (!IsLost()) {
             throw;
         }
@@ -187,8 +209,8 @@ void Campaign::Start(const Errand& errand) {
 
 } // namespace
 
-CampaignReport PlayCampaign(Driver& game, const QuestData* goal) {
-    return Campaign(game, goal).Run();
+CampaignReport PlayCampaign(Driver& game, const QuestData* goal, bool asPerson) {
+    return Campaign(game, goal, asPerson).Run();
 }
 
 } // namespace Vesperlock::Playtest

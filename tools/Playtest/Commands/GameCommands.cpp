@@ -68,9 +68,20 @@ void Give(Call& call) {
     call.Game.Step();
 }
 
+/// With a progress, and the ids of a hints mode and an anomaly, the location is entered as its saved state would have
+/// it after that many wins.
 void Enter(Call& call) {
     call.Game.Idle();
-    const auto& location = FindRecord<LocationData>(LocationsCollection::Instance(), call.Arguments[0]);
+    auto& location = FindRecord<LocationData>(LocationsCollection::Instance(), call.Arguments[0]);
+    if (call.Arguments.size() > 1) {
+        if (call.Arguments.size() != 4) {
+            throw Engine::Error("usage: enter LOCATION [PROGRESS HINTS ANOMALY]");
+        }
+        location.SetProgress(ReadInteger(call.Arguments[1]));
+        location.UpdateLevel();
+        location.SetHintsMode(ReadInteger(call.Arguments[2]));
+        location.SetAnomaly(ReadInteger(call.Arguments[3]));
+    }
     // A fight needs its monster, which its dialog would have named.
     if (MonstersCollection::HasInstance()) {
         for (MonsterData* monster : AllRecords<MonsterData>(MonstersCollection::Instance())) {
@@ -88,7 +99,7 @@ void Enter(Call& call) {
 void AddGameCommands(CommandTable& table) {
     table.push_back({"state", State});
     table.push_back({"give ITEM COUNT", Give});
-    table.push_back({"enter LOCATION", Enter});
+    table.push_back({"enter LOCATION [PROGRESS] [HINTS] [ANOMALY]", Enter});
 }
 
 } // namespace Vesperlock::Playtest

@@ -126,6 +126,6 @@ std::string Play(Driver& game) {
 
 } // namespace
 
-const Player FightPlayer{.IsRunning = IsRunning, .Play = Play};
+const Player FightPlayer{.IsRunning = IsRunning, .Play = Play, .PlayAsPerson = Play};
 
 } // namespace Vesperlock::Playtest

@@ -8,10 +8,13 @@
 #include "Playtest/Driver.h"
 #include "Playtest/Hand.h"
 #include "Playtest/Players/GemMillSight.h"
+#include "Playtest/Players/Person.h"
 #include "Playtest/Players/Players.h"
 #include "Playtest/Targets.h"
 
 #include <fmt/format.h>
+
+#include <functional>
 
 namespace Vesperlock::Playtest {
 namespace {
@@ -61,7 +64,14 @@ std::string CellName(Vector2Int cell) {
     return fmt::format("Cell/Row:{:02}/Column:{:02}", cell.y, cell.x);
 }
 
-std::string Play(Driver& game) {
+/// How a player thinks before each swipe, and which swap they make.
+struct Style {
+    float LeastThought;
+    float MostThought;
+    std::function<std::optional<GemMillSight::Move>(Engine::Random&)> Choose;
+};
+
+std::string PlayIn(Driver& game, const Style& style) {
     const LocationData& location = LocationsCollection::Instance().RequireActiveLocation();
     const int level = location.Progress();
     int swipes = 0;
@@ -74,7 +84,7 @@ std::string Play(Driver& game) {
             throw Engine::Error("ran out of time on level {} after {} swipes, with goals left: {}", level, swipes,
                                 GemMillSight::DescribeGoals());
         }
-        game.Wait(game.Random().Range(LeastThought, MostThought));
+        game.Wait(game.Random().Range(style.LeastThought, style.MostThought));
         LetSettle(game, location);
         if (IsTurnedAway(location)) {
             return fmt::format("left level {} of {} to what the game shows, after {} swipes", level,
@@ -83,7 +93,7 @@ std::string Play(Driver& game) {
         if (location.Timer() <= 0) {
             continue;
         }
-        const std::optional<GemMillSight::Move> move = GemMillSight::ChooseMove(game.Random());
+        const std::optional<GemMillSight::Move> move = style.Choose(game.Random());
         if (!move) {
             // The board shuffles itself when no move is left.
             game.Wait(1);
@@ -99,8 +109,20 @@ std::string Play(Driver& game) {
     return fmt::format("won level {} of {} in {} swipes, {:.0f} s left", level, location.AssetName(), swipes, left);
 }
 
+std::string Play(Driver& game) {
+    return PlayIn(game, {.LeastThought = LeastThought, .MostThought = MostThought, .Choose = GemMillSight::ChooseMove});
+}
+
+std::string PlayAsPerson(Driver& game) {
+    return PlayIn(game, {.LeastThought = Person::LeastMillThought,
+                         .MostThought = Person::MostMillThought,
+                         .Choose = [](Engine::Random& random) {
+                             return GemMillSight::ChooseSeenMove(random, Person::GoalMoveChance);
+                         }});
+}
+
 } // namespace
 
-const Player GemMillPlayer{.IsRunning = IsRunning, .Play = Play};
+const Player GemMillPlayer{.IsRunning = IsRunning, .Play = Play, .PlayAsPerson = PlayAsPerson};
 
 } // namespace Vesperlock::Playtest

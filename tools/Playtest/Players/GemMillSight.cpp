@@ -346,6 +346,37 @@ std::optional<Move> ChooseMove(Engine::Random& random) {
     return best;
 }
 
+std::optional<Move> ChooseSeenMove(Engine::Random& random, float goalChance) {
+    const Board board;
+    // A plain line of three is worth its pieces and, at most, the depth of the board's top row; a swap that makes a
+    // special that a goal wants, or sets one off, is worth that much more again, and stands out to one who looks for
+    // it.
+    const float plainWorth = (3 * PieceWorth) + (DepthWorth * static_cast<float>(board.Size().y));
+    const float specialWorth = plainWorth + WantedSpecialWorth;
+    std::vector<Move> plain;
+    std::vector<Move> serving;
+    std::vector<Move> special;
+    for (int y = 0; y < board.Size().y; ++y) {
+        for (int x = 0; x < board.Size().x; ++x) {
+            for (const Vector2Int step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
+                const Vector2Int from{x, y};
+                const float worth = board.Worth(from, from + step);
+                if (worth > 0) {
+                    auto& kind = worth >= specialWorth ? special : worth > plainWorth ? serving : plain;
+                    kind.push_back({.From = from, .To = from + step});
+                }
+            }
+        }
+    }
+    const std::vector<Move>& goals = special.empty() ? serving : special;
+    const bool seesAGoal = !goals.empty() && (plain.empty() || random.Range(0.0F, 1.0F) < goalChance);
+    const std::vector<Move>& seen = seesAGoal ? goals : plain;
+    if (seen.empty()) {
+        return std::nullopt;
+    }
+    return seen[static_cast<size_t>(random.Range(0, static_cast<int>(seen.size())))];
+}
+
 std::string DescribeGoals() {
     return Board().DescribeGoals();
 }

@@ -22,6 +22,11 @@ struct Move {
 /// in may match again. None when no swap makes a line or sets a special off.
 std::optional<Move> ChooseMove(Engine::Random& random);
 
+/// A swap that a person would see: with `goalChance`, where there is one, a swap that serves the open goals (any of
+/// those that make or set off a special that a goal wants, where there are such, since they stand out, else any that
+/// serves), and else any line of three. None when no swap makes a line.
+std::optional<Move> ChooseSeenMove(Engine::Random& random, float goalChance);
+
 /// The goals still open, as "Red 4, Plate 2".
 std::string DescribeGoals();
 

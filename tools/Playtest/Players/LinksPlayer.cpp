@@ -106,6 +106,6 @@ std::string Play(Driver& game) {
 
 } // namespace
 
-const Player LinksPlayer{.IsRunning = IsRunning, .Play = Play};
+const Player LinksPlayer{.IsRunning = IsRunning, .Play = Play, .PlayAsPerson = Play};
 
 } // namespace Vesperlock::Playtest

@@ -12,6 +12,8 @@ struct Player {
     bool (*IsRunning)();
     /// Plays the running location until it is won, and says in a line what it took; throws when it cannot.
     std::string (*Play)(Driver& game);
+    /// The same as a person would play it, knowing only what the screen shows; it may lose.
+    std::string (*PlayAsPerson)(Driver& game);
 };
 
 extern const Player RoomPlayer;

@@ -3,6 +3,7 @@
 #include "HiddenObjects/Data/HiddenObjectsCollection.h"
 #include "Playtest/Driver.h"
 #include "Playtest/Players/Players.h"
+#include "Playtest/Players/RoomPerson.h"
 #include "Playtest/Seek.h"
 
 #include <fmt/format.h>
@@ -39,6 +40,6 @@ std::string Play(Driver& game) {
 
 } // namespace
 
-const Player RoomPlayer{.IsRunning = IsRunning, .Play = Play};
+const Player RoomPlayer{.IsRunning = IsRunning, .Play = Play, .PlayAsPerson = PlayRoomAsPerson};
 
 } // namespace Vesperlock::Playtest
