@@ -286,5 +286,24 @@ TEST_F(ContentDialogsTest, TheWayToACollectionShowsItsCardWhole) {
         << view.Max().y;
 }
 
+// Each lamp relit is told in words, by whoever gives the quest that it opens, in the player's language.
+TEST_F(ContentDialogsTest, TheLampsLitAreCountedInWords) {
+    for (const char* language : {"en", "ru"}) {
+        ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode(language);
+        for (const int quest : {605, 610, 615, 617, 622, 626}) {
+            Quest(quest).SetState(QuestState::Intro);
+            Open(ActivateQuestSignal{.QuestId = quest});
+            const std::string texts = Run("texts");
+            EXPECT_THAT(texts, AllOf(HasSubstr("Monologue Dialog/Dialog/Body/Message"),
+                                     HasSubstr(language == std::string_view("en") ? "lamps" : "фонар"),
+                                     Not(HasSubstr("/ 7"))))
+                << language << " " << quest;
+            Open(HideAllDialogsSignal{});
+        }
+        // The last quest's scene goes on after its first line.
+        RestartGame();
+    }
+}
+
 } // namespace
 } // namespace Vesperlock::Tests

@@ -113,7 +113,7 @@ TEST_F(NewSeriesTutorialTest, TheFirstLaunchIsLedFromTheParlourThroughTheFirstQu
 
     // Pim's next quest costs energy: where it is counted, and where food is kept.
     Run("tap Quest.Glasshouse.Panes/Wrapper/Button\n idle");
-    TapThrough("Notification Dialog/Dialog/Body/Continue");
+    TapThrough("Monologue Dialog/Dialog/Body/Continue");
     TapThrough("Quest Dialog/Dialog/Body/Confirm");
     // Its hint opens the conservatory's repairs first; the tutorial speaks once they are closed.
     Run("wait 2\n idle");
