@@ -79,6 +79,8 @@ TEST_F(NewSeriesTutorialTest, TheFirstLaunchIsLedFromTheParlourThroughTheFirstQu
     PlayRoom("Buildings/Library/Normal");
     TapThrough("Quest Dialog/Dialog/Body/Confirm");
     TapThrough("New Level Dialog/Dialog/Body/Continue");
+    // He calls his building what the town calls it.
+    EXPECT_THAT(Run("idle\n texts"), HasSubstr("Pim, from the conservatory."));
     TapThrough("Monologue Dialog/Dialog/Body/Continue");
     TapThrough("Monologue Dialog/Dialog/Body/Continue");
 
