@@ -161,13 +161,16 @@ TEST_F(OneTutorialTest, TheBubbleKeepsOffTheWordsOfWhatItPointsAt) {
     Run("idle\n tap UI.Buttons.Store\n idle\n wait 1");
     const auto& world = Engine::World::Current();
     const Engine::Rect shelf = WorldRect(*world.Find("Tutorial Bubble/Bubble"));
-    for (const char* header : {"Store Dialog/Dialog/Ribbon/Title", "Balance/Coins/CoinCount", "Balance/Gems/GemCount"}) {
+    for (const char* header :
+         {"Store Dialog/Dialog/Ribbon/Title", "Balance/Coins/CoinCount", "Balance/Gems/GemCount"}) {
         EXPECT_FALSE(shelf.Overlaps(WorldRect(*world.Find(header)))) << header;
     }
     Run("tap UI.Store.CategoryWeapon\n idle\n wait 1");
     const Engine::Rect price = WorldRect(*world.Find("Tutorial Bubble/Bubble"));
-    const Engine::SceneObject& product =
-        *TutorialPointsCollection::Instance().GetTutorialPointByPath("UI.Store.Product#1221").Transform->Owner().Parent();
+    const Engine::SceneObject& product = *TutorialPointsCollection::Instance()
+                                              .GetTutorialPointByPath("UI.Store.Product#1221")
+                                              .Transform->Owner()
+                                              .Parent();
     for (const char* words : {"Name", "Description"}) {
         EXPECT_FALSE(price.Overlaps(WorldRect(*product.Find(words)))) << words;
     }

@@ -237,7 +237,8 @@ TEST_F(ContentDialogsTest, EveryQuestsHintKeepsToOneLineOfItsBar) {
         ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode(language);
         for (const QuestData* quest : quests) {
             Open(ShowQuestDialogSignal{.QuestId = quest->Id()});
-            const auto& hint = Engine::World::Current().Find("Quest Dialog/Dialog/Body/Hint/Text")->GetComponent<Engine::Label>();
+            const auto& hint =
+                Engine::World::Current().Find("Quest Dialog/Dialog/Body/Hint/Text")->GetComponent<Engine::Label>();
             EXPECT_EQ(hint.Layout().LineCount, 1) << language << ": " << hint.Text();
             EXPECT_FALSE(hint.Overflows()) << language << ": " << hint.Text();
             Open(HideAllDialogsSignal{});
@@ -274,9 +275,9 @@ TEST_F(ContentDialogsTest, TheWayToACollectionShowsItsCardWhole) {
     ASSERT_NE(Engine::World::Current().Find("CollectionsRecords/Container/Content/Collection #704"), nullptr);
     const auto rectOf = [](std::string_view path) {
         const auto& rect = Engine::RectTransform::Of(*Engine::World::Current().Find(path));
-        return Engine::Rect{.Min = Vector2(rect.ToWorld(Vector3(rect.Rect().Min, 0))),
-                            .Size = Vector2(rect.ToWorld(Vector3(rect.Rect().Max(), 0)) -
-                                            rect.ToWorld(Vector3(rect.Rect().Min, 0)))};
+        return Engine::Rect{
+            .Min = Vector2(rect.ToWorld(Vector3(rect.Rect().Min, 0))),
+            .Size = Vector2(rect.ToWorld(Vector3(rect.Rect().Max(), 0)) - rect.ToWorld(Vector3(rect.Rect().Min, 0)))};
     };
     const Engine::Rect view = rectOf("Collections Dialog/Dialog/CollectionsRecords/Container");
     const Engine::Rect card = rectOf("Collections Dialog/Dialog/CollectionsRecords/Container/Content/Collection #704");
@@ -294,9 +295,9 @@ TEST_F(ContentDialogsTest, TheLampsLitAreCountedInWords) {
             Quest(quest).SetState(QuestState::Intro);
             Open(ActivateQuestSignal{.QuestId = quest});
             const std::string texts = Run("texts");
-            EXPECT_THAT(texts, AllOf(HasSubstr("Monologue Dialog/Dialog/Body/Message"),
-                                     HasSubstr(language == std::string_view("en") ? "lamps" : "фонар"),
-                                     Not(HasSubstr("/ 7"))))
+            EXPECT_THAT(texts,
+                        AllOf(HasSubstr("Monologue Dialog/Dialog/Body/Message"),
+                              HasSubstr(language == std::string_view("en") ? "lamps" : "фонар"), Not(HasSubstr("/ 7"))))
                 << language << " " << quest;
             Open(HideAllDialogsSignal{});
         }

@@ -2,8 +2,8 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Text/Label.h"
 #include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/LocationsCollection.h"
@@ -38,14 +38,14 @@ namespace {
 
 using MonsterFight::MonsterFightAttackCardTypeData;
 using MonsterFight::MonsterFightCardData;
+using MonsterFight::MonsterFightCardPresenter;
+using MonsterFight::MonsterFightCardsCollection;
 using MonsterFight::MonsterFightCardTypeData;
 using MonsterFight::MonsterFightDefenseCardTypeData;
 using MonsterFight::MonsterFightHealthPotionCardTypeData;
-using MonsterFight::MonsterFightTimeCardTypeData;
-using MonsterFight::MonsterFightCardPresenter;
-using MonsterFight::MonsterFightCardsCollection;
 using MonsterFight::MonsterFightMonsterAttackSignal;
 using MonsterFight::MonsterFightSessionData;
+using MonsterFight::MonsterFightTimeCardTypeData;
 using testing::HasSubstr;
 
 constexpr int MapId = 901;
@@ -406,23 +406,33 @@ TEST_F(MonsterFightTutorialTest, TheWordsAfterTheFirstCardAreTrueOfWhateverItWas
         bool Answered;
     };
     for (const First& first : {
-             First{"blade", [](const MonsterFightCardTypeData* type) {
+             First{"blade",
+                   [](const MonsterFightCardTypeData* type) {
                        return dynamic_cast<const MonsterFightAttackCardTypeData*>(type) != nullptr;
-                   }, true},
-             First{"ward", [](const MonsterFightCardTypeData* type) {
+                   },
+                   true},
+             First{"ward",
+                   [](const MonsterFightCardTypeData* type) {
                        return dynamic_cast<const MonsterFightDefenseCardTypeData*>(type) != nullptr;
-                   }, true},
-             First{"her potion", [](const MonsterFightCardTypeData* type) {
+                   },
+                   true},
+             First{"her potion",
+                   [](const MonsterFightCardTypeData* type) {
                        const auto* potion = dynamic_cast<const MonsterFightHealthPotionCardTypeData*>(type);
                        return potion != nullptr && potion->HealMonster();
-                   }, true},
-             First{"a potion", [](const MonsterFightCardTypeData* type) {
+                   },
+                   true},
+             First{"a potion",
+                   [](const MonsterFightCardTypeData* type) {
                        const auto* potion = dynamic_cast<const MonsterFightHealthPotionCardTypeData*>(type);
                        return potion != nullptr && !potion->HealMonster();
-                   }, false},
-             First{"the hourglass", [](const MonsterFightCardTypeData* type) {
+                   },
+                   false},
+             First{"the hourglass",
+                   [](const MonsterFightCardTypeData* type) {
                        return dynamic_cast<const MonsterFightTimeCardTypeData*>(type) != nullptr;
-                   }, false},
+                   },
+                   false},
          }) {
         SCOPED_TRACE(first.Name);
         SetUpFight(Game(), GloomMoth);
@@ -437,7 +447,8 @@ TEST_F(MonsterFightTutorialTest, TheWordsAfterTheFirstCardAreTrueOfWhateverItWas
         ASSERT_TRUE(reach.Point.has_value()) << reach.Obstacle;
         Playtest::Hand(Game()).Tap(*reach.Point);
 
-        const auto& message = Engine::World::Current().Find("Message Popup/Popup/Message")->GetComponent<Engine::Label>();
+        const auto& message =
+            Engine::World::Current().Find("Message Popup/Popup/Message")->GetComponent<Engine::Label>();
         const std::string words = Engine::Localization::Translate("Tutorial.MonsterFight.Message01");
         Game().WaitUntil([&] { return message.Text() == words; }, "the words after the first card");
         // The player's hearts, as drawn when the words come: her blow has cost one already, and only hers.

@@ -35,18 +35,18 @@ public:
     }
 };
 
-class HairWearItemData final : public DefaultedWearItemData<&ProfileData::WearHairItemId,
-                                                            &ProfileData::SetWearHairItemId, &AvatarData::DefaultHairItem> {
-};
+class HairWearItemData final
+    : public DefaultedWearItemData<&ProfileData::WearHairItemId, &ProfileData::SetWearHairItemId,
+                                   &AvatarData::DefaultHairItem> {};
 
 class HatWearItemData final : public SlotWearItemData<&ProfileData::WearHatItemId, &ProfileData::SetWearHatItemId> {};
 
 class GlassesWearItemData final
     : public SlotWearItemData<&ProfileData::WearGlassesItemId, &ProfileData::SetWearGlassesItemId> {};
 
-class ShirtWearItemData final : public DefaultedWearItemData<&ProfileData::WearShirtItemId,
-                                                             &ProfileData::SetWearShirtItemId,
-                                                             &AvatarData::DefaultShirtItemId> {};
+class ShirtWearItemData final
+    : public DefaultedWearItemData<&ProfileData::WearShirtItemId, &ProfileData::SetWearShirtItemId,
+                                   &AvatarData::DefaultShirtItemId> {};
 
 class EarringsWearItemData final
     : public SlotWearItemData<&ProfileData::WearEarringsItemId, &ProfileData::SetWearEarringsItemId> {};
