@@ -290,7 +290,9 @@ TEST_F(LocationKindTest, TheDialogsOfAVisitSpeakOfWhatIsPlayedThere) {
         EXPECT_THAT(timeout, HasSubstr(kind.Timeout)) << kind.Location;
         EXPECT_THAT(fail, HasSubstr(kind.Fail)) << kind.Location;
         if (kind.Location != "Parlour") {
-            EXPECT_THAT(pause + timeout + fail, Not(HasSubstr("search"))) << kind.Location;
+            for (const std::string& texts : {pause, timeout, fail}) {
+                EXPECT_THAT(texts, Not(HasSubstr("search"))) << kind.Location;
+            }
         }
         Run("tap Continue\n idle");
     }
