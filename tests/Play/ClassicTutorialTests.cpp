@@ -176,6 +176,15 @@ TEST_F(OneTutorialTest, TheBubbleKeepsOffTheWordsOfWhatItPointsAt) {
     }
 }
 
+// Under the portrait, with no room above it, the bubble's tail reaches past the nick below, which stays in sight.
+TEST_F(OneTutorialTest, TheBubbleAtThePortraitLeavesTheNickInSight) {
+    LayOver("town", ClassicCases[4].Yaml);
+    Run("idle\n give HatCap 1\n idle\n wait 1");
+    const auto& world = Engine::World::Current();
+    EXPECT_FALSE(WorldRect(*world.Find("Tutorial Bubble/Bubble"))
+                     .Overlaps(WorldRect(*world.Find("AvatarBlock/NickButton/Nick Plate/Nick"))));
+}
+
 TEST_F(OneTutorialTest, TheNewWearWaitsForTheHatsWhenAnotherCategoryIsPicked) {
     LayOver("town", ClassicCases[4].Yaml);
     Run("idle\n give HatCap 1\n idle");

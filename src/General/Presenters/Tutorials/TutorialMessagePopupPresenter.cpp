@@ -100,22 +100,36 @@ namespace Vesperlock::inline General::inline Presenters {
 
 // The tutorials aim the tail at the edge of the target's hole. The bubble hangs from whichever edge lies towards the
 // middle of the screen, so that it spares the headers along the screen's edges, unless it would cover the target's
-// words there; then from the other edge, and where neither will do, as the tutorial aimed.
+// words there; then from the other edge; then, with its tail reaching past those words, from either. Where nothing
+// will do, it stays as the tutorial aimed.
 Vector3 TutorialMessagePopupPresenter::Place(Vector3 spot) {
     if (const Engine::RectTransform* target = TargetAt(spot)) {
         const Vector2 middle = WorldArea(*target).Center();
         const float reach = std::abs(spot.y - middle.y);
-        std::vector<Engine::Rect> keptClear = KeptClear(*target);
+        const std::vector<Engine::Rect> words = KeptClear(*target);
         // The hole, should the screen's edge push the bubble into it.
         constexpr float HoleInside = 0.9f;
-        keptClear.push_back({.Min = middle - Vector2(reach * HoleInside), .Size = Vector2(2 * reach * HoleInside)});
+        const Engine::Rect hole{.Min = middle - Vector2(reach * HoleInside), .Size = Vector2(2 * reach * HoleInside)};
+        const auto covers = [&](const Engine::Rect& area) {
+            return area.Overlaps(hole) ||
+                   std::ranges::any_of(words, [&](const Engine::Rect& kept) { return area.Overlaps(kept); });
+        };
         const bool prefersBelow = middle.y > CamerasManager::Instance().UICamera().View().Center().y;
-        for (const bool hangs : {prefersBelow, !prefersBelow}) {
-            const Vector3 candidate(middle.x, middle.y + (hangs ? -reach : reach), spot.z);
-            HangBelow(hangs);
-            const Engine::Rect area = AreaAt(candidate);
-            if (std::ranges::none_of(keptClear, [&](const Engine::Rect& kept) { return area.Overlaps(kept); })) {
-                return candidate;
+        for (const bool passesWords : {false, true}) {
+            for (const bool hangs : {prefersBelow, !prefersBelow}) {
+                Vector3 candidate(middle.x, middle.y + (hangs ? -reach : reach), spot.z);
+                HangBelow(hangs);
+                for (size_t pass = 0; passesWords && pass < words.size(); ++pass) {
+                    for (const Engine::Rect& kept : words) {
+                        if (AreaAt(candidate).Overlaps(kept)) {
+                            candidate.y =
+                                hangs ? std::min(candidate.y, kept.Min.y) : std::max(candidate.y, kept.Max().y);
+                        }
+                    }
+                }
+                if (!covers(AreaAt(candidate))) {
+                    return candidate;
+                }
             }
         }
     }
