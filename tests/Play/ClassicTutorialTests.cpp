@@ -1,5 +1,8 @@
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
+#include "General/Data/Collections/QuestsCollection.h"
+#include "General/Data/Collections/TutorialPointsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "Play/PlayTest.h"
 #include "Playtest/Campaign/Guidance.h"
@@ -140,6 +143,47 @@ TEST_P(ClassicTutorialTest, IsPlayedByTouchesStepByStepAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(EachTutorial, ClassicTutorialTest, testing::ValuesIn(ClassicCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+/// Where an object of the interface lies, in the interface camera's world.
+Engine::Rect WorldRect(const Engine::SceneObject& object) {
+    const auto& rect = Engine::RectTransform::Of(object);
+    const Vector3 low = rect.ToWorld(Vector3(rect.Rect().Min, 0));
+    const Vector3 high = rect.ToWorld(Vector3(rect.Rect().Max(), 0));
+    return {.Min = Vector2(low), .Size = Vector2(high - low)};
+}
+
+// The speech bubble leaves in sight the words of what it points at, and the header of the dialog around it: the
+// store's title and balance while it points at a shelf, the product's name and description while at its price.
+TEST_F(OneTutorialTest, TheBubbleKeepsOffTheWordsOfWhatItPointsAt) {
+    LayOver("town", ClassicCases[3].Yaml);
+    Run("idle");
+    QuestsCollection::Instance().Require(609).SetState(QuestState::Accepted);
+    Run("idle\n tap UI.Buttons.Store\n idle\n wait 1");
+    const auto& world = Engine::World::Current();
+    const Engine::Rect shelf = WorldRect(*world.Find("Tutorial Bubble/Bubble"));
+    for (const char* header :
+         {"Store Dialog/Dialog/Ribbon/Title", "Balance/Coins/CoinCount", "Balance/Gems/GemCount"}) {
+        EXPECT_FALSE(shelf.Overlaps(WorldRect(*world.Find(header)))) << header;
+    }
+    Run("tap UI.Store.CategoryWeapon\n idle\n wait 1");
+    const Engine::Rect price = WorldRect(*world.Find("Tutorial Bubble/Bubble"));
+    const Engine::SceneObject& product = *TutorialPointsCollection::Instance()
+                                              .GetTutorialPointByPath("UI.Store.Product#1221")
+                                              .Transform->Owner()
+                                              .Parent();
+    for (const char* words : {"Name", "Description"}) {
+        EXPECT_FALSE(price.Overlaps(WorldRect(*product.Find(words)))) << words;
+    }
+}
+
+// Under the portrait, with no room above it, the bubble's tail reaches past the nick below, which stays in sight.
+TEST_F(OneTutorialTest, TheBubbleAtThePortraitLeavesTheNickInSight) {
+    LayOver("town", ClassicCases[4].Yaml);
+    Run("idle\n give HatCap 1\n idle\n wait 1");
+    const auto& world = Engine::World::Current();
+    EXPECT_FALSE(WorldRect(*world.Find("Tutorial Bubble/Bubble"))
+                     .Overlaps(WorldRect(*world.Find("AvatarBlock/NickButton/Nick Plate/Nick"))));
+}
 
 TEST_F(OneTutorialTest, TheNewWearWaitsForTheHatsWhenAnotherCategoryIsPicked) {
     LayOver("town", ClassicCases[4].Yaml);

@@ -1,3 +1,8 @@
+#include "Engine/Core/RectTransform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Text/Label.h"
+#include "Engine/Text/TextLayout.h"
+#include "Engine/UI/Image.h"
 #include "General/Data/Collections/BuildingsCollection.h"
 #include "General/Data/Collections/CollectionsCollection.h"
 #include "General/Data/Collections/DropCollection.h"
@@ -163,8 +168,9 @@ TEST_F(ContentDialogsTest, ACombineSpendsThePartsAndGrantsTheResultEvenWhenItsCa
     Run("tap \"Quest Dialog/Dialog/Close\"\n idle");
     Events();
 
+    // With nothing found it comes last, down the list.
     Open(ShowCollectionsDialogSignal{});
-    Run("tap \"Collection #10074036/Combine\"\n idle");
+    Run("drag 540,1500 540,100\n drag 540,1500 540,100\n idle\n tap \"Collection #10074036/Combine\"\n idle");
     EXPECT_THAT(Run("texts"), HasSubstr("Brass Cap: you need 1 and have 0."));
     EXPECT_THAT(Events(), ElementsAre());
 
@@ -221,6 +227,83 @@ TEST_F(ContentDialogsTest, AMonologueStandsItsActorBesideItUntilItIsRead) {
     Run("tap Continue\n idle");
     EXPECT_THAT(Events(), ElementsAre("show actor 1003", "hide actor 1003"));
     EXPECT_THAT(Run("texts"), Not(HasSubstr(" Dialog/")));
+}
+
+// The hint is one line of its bar in either language, however long the name in it.
+TEST_F(ContentDialogsTest, EveryQuestsHintKeepsToOneLineOfItsBar) {
+    std::vector<QuestData*> quests;
+    QuestsCollection::Instance().GetQuests(quests);
+    for (const char* language : {"en", "ru"}) {
+        ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode(language);
+        for (const QuestData* quest : quests) {
+            Open(ShowQuestDialogSignal{.QuestId = quest->Id()});
+            const auto& hint =
+                Engine::World::Current().Find("Quest Dialog/Dialog/Body/Hint/Text")->GetComponent<Engine::Label>();
+            EXPECT_EQ(hint.Layout().LineCount, 1) << language << ": " << hint.Text();
+            EXPECT_FALSE(hint.Overflows()) << language << ": " << hint.Text();
+            Open(HideAllDialogsSignal{});
+        }
+    }
+}
+
+// A quest that asks for a building shows it as it stands: in ruins, and whole once it is repaired.
+TEST_F(ContentDialogsTest, ABuildingThatAQuestAsksForIsShownAsItStands) {
+    const auto shownIcon = [this] {
+        Open(ShowQuestDialogSignal{.QuestId = SpareKeyQuestId});
+        const auto* icon = Engine::World::Current()
+                               .Find("Quest Dialog/Dialog/Body/Requirements/Container/Element/Building/Slot/Icon")
+                               ->GetComponent<Engine::Image>()
+                               .Sprite();
+        Open(HideAllDialogsSignal{});
+        return icon;
+    };
+    EXPECT_EQ(shownIcon(), Building(LibraryId).BrokenIcon());
+    Building(LibraryId).SetState(BuildingState::Normal);
+    EXPECT_NE(shownIcon(), Building(LibraryId).BrokenIcon());
+    EXPECT_EQ(shownIcon(), Building(LibraryId).RepairedIcon());
+}
+
+// A quest's way to a collection opens the collections with that card whole in view, wherever the list was left.
+TEST_F(ContentDialogsTest, TheWayToACollectionShowsItsCardWhole) {
+    constexpr int BouquetQuestId = 614;
+    Open(ShowCollectionsDialogSignal{});
+    Run("drag 540,1500 540,300\n idle\n tap \"Collections Dialog/Dialog/Close\"\n idle");
+    Quest(BouquetQuestId).SetState(QuestState::Accepted);
+    Open(ShowQuestDialogSignal{.QuestId = BouquetQuestId});
+    Run("tap Confirm\n wait 3\n idle");
+    // The list makes cards only for the rows in view.
+    ASSERT_NE(Engine::World::Current().Find("CollectionsRecords/Container/Content/Collection #704"), nullptr);
+    const auto rectOf = [](std::string_view path) {
+        const auto& rect = Engine::RectTransform::Of(*Engine::World::Current().Find(path));
+        return Engine::Rect{
+            .Min = Vector2(rect.ToWorld(Vector3(rect.Rect().Min, 0))),
+            .Size = Vector2(rect.ToWorld(Vector3(rect.Rect().Max(), 0)) - rect.ToWorld(Vector3(rect.Rect().Min, 0)))};
+    };
+    const Engine::Rect view = rectOf("Collections Dialog/Dialog/CollectionsRecords/Container");
+    const Engine::Rect card = rectOf("Collections Dialog/Dialog/CollectionsRecords/Container/Content/Collection #704");
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(view.Min, card.Min + 0.01f)) &&
+                glm::all(glm::greaterThanEqual(view.Max() + 0.01f, card.Max())))
+        << "the card lies at " << card.Min.y << " to " << card.Max().y << ", the view " << view.Min.y << " to "
+        << view.Max().y;
+}
+
+// Each lamp relit is told in words, by whoever gives the quest that it opens, in the player's language.
+TEST_F(ContentDialogsTest, TheLampsLitAreCountedInWords) {
+    for (const char* language : {"en", "ru"}) {
+        ProfilesCollection::Instance().GetActiveProfile().SetLanguageCode(language);
+        for (const int quest : {605, 610, 615, 617, 622, 626}) {
+            Quest(quest).SetState(QuestState::Intro);
+            Open(ActivateQuestSignal{.QuestId = quest});
+            const std::string texts = Run("texts");
+            EXPECT_THAT(texts,
+                        AllOf(HasSubstr("Monologue Dialog/Dialog/Body/Message"),
+                              HasSubstr(language == std::string_view("en") ? "lamps" : "фонар"), Not(HasSubstr("/ 7"))))
+                << language << " " << quest;
+            Open(HideAllDialogsSignal{});
+        }
+        // The last quest's scene goes on after its first line.
+        RestartGame();
+    }
 }
 
 } // namespace

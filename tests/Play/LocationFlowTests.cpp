@@ -266,5 +266,37 @@ TEST_F(LocationFlowTest, KickPaysTheFightsPriceAndNamesTheMonster) {
     EXPECT_THAT(Run("state"), Not(HasSubstr("item Lavender")));
 }
 
+/// The shipped locations, each of its own kind.
+class LocationKindTest : public PlayTest {};
+
+// The pause, the time-out and the fail speak of what is played where they open, and only a room's of a search.
+TEST_F(LocationKindTest, TheDialogsOfAVisitSpeakOfWhatIsPlayedThere) {
+    struct Kind {
+        std::string_view Location, Pause, Timeout, Fail;
+    };
+    for (const Kind& kind : {
+             Kind{"Parlour", "The search will wait", "The candle has burnt down", "The search is over"},
+             Kind{"GemMill", "The mill will wait", "The mill wheel has stopped", "The mill has stopped"},
+             Kind{"Observatory", "The stars will wait", "The night is paling", "The stars have scattered"},
+             Kind{"GloomMoth", "The monster will wait", "Your lamp is guttering", "The monster had the better"},
+         }) {
+        Run(fmt::format("enter {}\n idle", kind.Location));
+        const std::string pause = Run("tap Pause\n idle\n texts");
+        Run("tap Resume\n idle");
+        LocationsCollection::Instance().RequireActiveLocation().SetTimer(0.5f);
+        const std::string timeout = Run("wait 1\n idle\n texts");
+        const std::string fail = Run("tap Cancel\n idle\n texts");
+        EXPECT_THAT(pause, HasSubstr(kind.Pause)) << kind.Location;
+        EXPECT_THAT(timeout, HasSubstr(kind.Timeout)) << kind.Location;
+        EXPECT_THAT(fail, HasSubstr(kind.Fail)) << kind.Location;
+        if (kind.Location != "Parlour") {
+            for (const std::string& texts : {pause, timeout, fail}) {
+                EXPECT_THAT(texts, Not(HasSubstr("search"))) << kind.Location;
+            }
+        }
+        Run("tap Continue\n idle");
+    }
+}
+
 } // namespace
 } // namespace Vesperlock::Tests

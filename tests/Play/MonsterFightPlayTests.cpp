@@ -2,6 +2,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Text/Label.h"
 #include "General/Data/Collections/ItemsCollection.h"
@@ -39,8 +40,12 @@ using MonsterFight::MonsterFightAttackCardTypeData;
 using MonsterFight::MonsterFightCardData;
 using MonsterFight::MonsterFightCardPresenter;
 using MonsterFight::MonsterFightCardsCollection;
+using MonsterFight::MonsterFightCardTypeData;
+using MonsterFight::MonsterFightDefenseCardTypeData;
+using MonsterFight::MonsterFightHealthPotionCardTypeData;
 using MonsterFight::MonsterFightMonsterAttackSignal;
 using MonsterFight::MonsterFightSessionData;
+using MonsterFight::MonsterFightTimeCardTypeData;
 using testing::HasSubstr;
 
 constexpr int MapId = 901;
@@ -390,6 +395,73 @@ TEST_F(MonsterFightTutorialTest, TheFirstFightIsLedThroughThreeBladesAndThenWon)
     EXPECT_GT(MonsterFightSessionData::Current().MonsterHealth(), 0);
     EXPECT_THAT(Run("play"), HasSubstr("won GloomMoth"));
     EXPECT_THAT(Run("idle\n tap Continue\n idle\n state"), HasSubstr("location: Map (901)"));
+}
+
+// The words after the first card hold whatever it was, and come once the moth's answer, if any, has landed.
+TEST_F(MonsterFightTutorialTest, TheWordsAfterTheFirstCardAreTrueOfWhateverItWas) {
+    struct First {
+        const char* Name;
+        bool (*Is)(const MonsterFightCardTypeData*);
+        /// Whether it changes her health, which she answers with a blow.
+        bool Answered;
+    };
+    for (const First& first : {
+             First{"blade",
+                   [](const MonsterFightCardTypeData* type) {
+                       return dynamic_cast<const MonsterFightAttackCardTypeData*>(type) != nullptr;
+                   },
+                   true},
+             First{"ward",
+                   [](const MonsterFightCardTypeData* type) {
+                       return dynamic_cast<const MonsterFightDefenseCardTypeData*>(type) != nullptr;
+                   },
+                   true},
+             First{"her potion",
+                   [](const MonsterFightCardTypeData* type) {
+                       const auto* potion = dynamic_cast<const MonsterFightHealthPotionCardTypeData*>(type);
+                       return potion != nullptr && potion->HealMonster();
+                   },
+                   true},
+             First{"a potion",
+                   [](const MonsterFightCardTypeData* type) {
+                       const auto* potion = dynamic_cast<const MonsterFightHealthPotionCardTypeData*>(type);
+                       return potion != nullptr && !potion->HealMonster();
+                   },
+                   false},
+             First{"the hourglass",
+                   [](const MonsterFightCardTypeData* type) {
+                       return dynamic_cast<const MonsterFightTimeCardTypeData*>(type) != nullptr;
+                   },
+                   false},
+         }) {
+        SCOPED_TRACE(first.Name);
+        SetUpFight(Game(), GloomMoth);
+        Kick(Game(), GloomMoth);
+        CloseMessage();
+        const std::vector<MonsterFightCardPresenter*> closed = ClosedCardViews();
+        const auto card = std::ranges::find_if(
+            closed, [&](const MonsterFightCardPresenter* view) { return first.Is(view->Data()->CardTypeData); });
+        ASSERT_NE(card, closed.end());
+        const int health = MonsterFightSessionData::Current().PlayerHealth();
+        const auto reach = Playtest::Reach::Of((*card)->Owner());
+        ASSERT_TRUE(reach.Point.has_value()) << reach.Obstacle;
+        Playtest::Hand(Game()).Tap(*reach.Point);
+
+        const auto& message =
+            Engine::World::Current().Find("Message Popup/Popup/Message")->GetComponent<Engine::Label>();
+        const std::string words = Engine::Localization::Translate("Tutorial.MonsterFight.Message01");
+        Game().WaitUntil([&] { return message.Text() == words; }, "the words after the first card");
+        // The player's hearts, as drawn when the words come: her blow has cost one already, and only hers.
+        EXPECT_EQ(HealthLabels(), HealthValues());
+        if (first.Answered) {
+            EXPECT_EQ(MonsterFightSessionData::Current().PlayerHealth(), health - 1);
+        } else {
+            EXPECT_GE(MonsterFightSessionData::Current().PlayerHealth(), health);
+        }
+        Run("idle");
+        CloseMessage();
+        Run("tap Pause\n idle\n tap Map\n idle");
+    }
 }
 
 TEST_F(MonsterFightTutorialTest, WithNoBladeToShowTheLessonGoesOnWithoutItsArrow) {

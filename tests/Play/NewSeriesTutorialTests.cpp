@@ -99,6 +99,8 @@ TEST_F(NewSeriesTutorialTest, TheFirstLaunchIsLedFromTheParlourThroughTheFirstQu
     PlayRoom("Buildings/Library/Normal");
     TapThrough("Quest Dialog/Dialog/Body/Confirm");
     TapThrough("New Level Dialog/Dialog/Body/Continue");
+    // He calls his building what the town calls it.
+    EXPECT_THAT(Run("idle\n texts"), HasSubstr("Pim, from the conservatory."));
     TapThrough("Monologue Dialog/Dialog/Body/Continue");
     TapThrough("Monologue Dialog/Dialog/Body/Continue");
 
@@ -133,7 +135,7 @@ TEST_F(NewSeriesTutorialTest, TheFirstLaunchIsLedFromTheParlourThroughTheFirstQu
 
     // Pim's next quest costs energy: where it is counted, and where food is kept.
     Run("tap Quest.Glasshouse.Panes/Wrapper/Button\n idle");
-    TapThrough("Notification Dialog/Dialog/Body/Continue");
+    TapThrough("Monologue Dialog/Dialog/Body/Continue");
     TapThrough("Quest Dialog/Dialog/Body/Confirm");
     // Its hint opens the conservatory's repairs first; the tutorial speaks once they are closed.
     Run("wait 2\n idle");

@@ -5,9 +5,12 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Services/Services.h"
+#include "Engine/Text/Label.h"
+#include "General/Data/Items/WearItemData.h"
 #include "General/Data/ProfileData.h"
 #include "General/Managers/CamerasManager.h"
 #include "General/Presenters/Customization/CustomizationCameraPresenter.h"
+#include "General/Presenters/Customization/WearPresenter.h"
 #include "General/Presenters/UI/Widgets/CheckboxPresenter.h"
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/SignalsManager.h"
@@ -65,6 +68,16 @@ protected:
         return models;
     }
 
+    /// What the button of a wear entry in the wardrobe says.
+    static std::string Caption(int itemId) {
+        for (const WearPresenter* entry : Engine::World::Current().FindComponents<WearPresenter>()) {
+            if (entry->Data()->Id() == itemId) {
+                return entry->Owner().Find("Wear Button/Caption")->GetComponent<Engine::Label>().Text();
+            }
+        }
+        return "no entry";
+    }
+
     static bool IsMuted(std::string_view source) {
         return Engine::World::Current().Find(source)->GetComponent<Engine::AudioSource>().Mute();
     }
@@ -97,6 +110,30 @@ TEST_F(ProfileTest, AHatPutOnAndTakenOffChangesThePictureAndOutlastsARestart) {
     EXPECT_EQ(Profile().WearHatItemId(), 0);
     EXPECT_THAT(Run("texts"), Not(HasSubstr("Take off")));
     EXPECT_EQ(AvatarPicture(), bare);
+}
+
+// The hair that the avatar wears by default is worn, and offers neither to be put on nor taken off; another hair
+// can be, and taking that off brings the default back.
+TEST_F(ProfileTest, TheWardrobeOffersToPutOnOnlyWhatIsNotWorn) {
+    constexpr std::string_view Braid = "UI.Dialog.Customization.Wear#413";
+    constexpr std::string_view Swept = "UI.Dialog.Customization.Wear#412";
+    Run("give HairSwept 1");
+    Open<ShowCustomizationDialogSignal>();
+    ASSERT_EQ(Profile().Avatar(), Woman);
+    ASSERT_EQ(Profile().WearHairItemId(), 0);
+    Run("tap Hair\n idle");
+    EXPECT_EQ(Caption(413), "Worn");
+    EXPECT_EQ(Caption(412), "Put on");
+    Run(fmt::format("tap {}\n idle", Braid));
+    EXPECT_EQ(Profile().WearHairItemId(), 0) << "the default was put on over itself";
+
+    Run(fmt::format("tap {}\n idle", Swept));
+    EXPECT_EQ(Caption(412), "Take off");
+    EXPECT_EQ(Caption(413), "Put on");
+    Run(fmt::format("tap {}\n idle", Swept));
+    EXPECT_EQ(Profile().WearHairItemId(), 0);
+    EXPECT_EQ(Caption(413), "Worn");
+    EXPECT_THAT(AvatarModels(), ElementsAre("avatar/body-female", "avatar/hair-braid", "avatar/shirt-cloak"));
 }
 
 TEST_F(ProfileTest, AnAvatarShowsOnlyWhatFitsItAndTheSlotsKeepTheRest) {

@@ -7,6 +7,8 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Picture.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Text/Label.h"
+#include "Engine/Text/TextLayout.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "General/Data/Audio/AudioRecordData.h"
@@ -58,6 +60,19 @@ protected:
     Engine::Object Listener;
     int RepairRequests = 0;
 };
+
+/// Where an object of the interface lies, in the interface camera's world.
+Engine::Rect WorldRect(std::string_view path) {
+    const auto& rect = Engine::RectTransform::Of(*Engine::World::Current().Find(path));
+    const Vector3 low = rect.ToWorld(Vector3(rect.Rect().Min, 0));
+    const Vector3 high = rect.ToWorld(Vector3(rect.Rect().Max(), 0));
+    return {.Min = Vector2(low), .Size = Vector2(high - low)};
+}
+
+bool Encloses(const Engine::Rect& outer, const Engine::Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.Min, inner.Min)) &&
+           glm::all(glm::greaterThanEqual(outer.Max(), inner.Max()));
+}
 
 TEST_F(TownTest, TheTownOpensWithItsOwnMusic) {
     EXPECT_THAT(Run("state"), HasSubstr("location: Map (901)"));
@@ -365,6 +380,28 @@ TEST_F(TownTest, TheRebuiltCarouselMarksAFreeTurnAndOffersTheRoulette) {
     ProfilesCollection::Instance().GetActiveProfile().SetLastFreeRouletteTurnTime(Engine::Time::UtcNow());
     Run("wait 1.1");
     EXPECT_EQ(Engine::World::Current().Find("Carousel/Normal/Free Turn"), nullptr);
+}
+
+// The nick is the player's own text: a tag in it is letters like any other, and the plate under the portrait grows
+// to hold the widest nick that the field takes, at full size and on the screen.
+TEST_F(TownTest, TheNickIsDrawnAsTypedOnAPlateThatHoldsIt) {
+    constexpr std::string_view NickPath = "AvatarBlock/NickButton/Nick Plate/Nick";
+    for (const std::string_view nick : {"<color=#ff0000>Z", "WWWWWWWWWWWWWWWW", "Екатерина Иванов"}) {
+        Run(fmt::format("tap AvatarButton\n idle\n tap \"Nick Field\"\n erase 20\n type {}\n tap Close\n idle", nick));
+        // The map writes the nick when it is shown.
+        Game().Restart();
+        Run("idle");
+        const auto& label = Engine::World::Current().Find(NickPath)->GetComponent<Engine::Label>();
+        EXPECT_EQ(label.Text(), nick);
+        EXPECT_FALSE(label.Overflows()) << nick;
+        EXPECT_GE(label.ShownSize(), 32) << nick;
+        EXPECT_TRUE(Encloses(WorldRect("AvatarBlock/NickButton/Nick Plate"), WorldRect(NickPath))) << nick;
+        EXPECT_TRUE(Encloses(CamerasManager::Instance().UICamera().View(), WorldRect("AvatarBlock/NickButton")))
+            << nick;
+        if (nick.starts_with('<')) {
+            EXPECT_EQ(label.Layout().Glyphs.size(), nick.size()) << "the tag was read, not drawn";
+        }
+    }
 }
 
 } // namespace

@@ -55,12 +55,9 @@ void Image::DrawWhole(DrawList& list, const Rect& area) const {
     }
 }
 
-void Image::DrawBar(DrawList& list, Rect area, int axis) const {
+void Image::DrawBar(DrawList& list, const Rect& area, int axis) const {
     if (_sprite == nullptr || _sprite->HasBorder()) {
-        // Shortened rather than cut, so that the bar keeps both its ends.
-        area.Min[axis] += _reverseFill ? area.Size[axis] * (1 - _fillAmount) : 0;
-        area.Size[axis] *= _fillAmount;
-        DrawWhole(list, area);
+        DrawShortened(list, area, axis);
         return;
     }
     Vector2 backward(0);
@@ -68,6 +65,34 @@ void Image::DrawBar(DrawList& list, Rect area, int axis) const {
     SpriteCutout cutout(_sprite);
     cutout.Keep(Vector2(_reverseFill ? 1 - _fillAmount : _fillAmount), backward);
     cutout.Draw(list, area);
+}
+
+// Shortened rather than cut, so that the bar keeps both its ends. Shorter than its two ends, the bar is cut after
+// all: squeezed, its rounded ends would turn into an egg.
+void Image::DrawShortened(DrawList& list, const Rect& area, int axis) const {
+    Rect filled = area;
+    filled.Min[axis] += _reverseFill ? area.Size[axis] * (1 - _fillAmount) : 0;
+    filled.Size[axis] *= _fillAmount;
+    const float ends = _sprite != nullptr ? EndsLength(area, axis) : 0;
+    if (filled.Size[axis] >= ends) {
+        DrawWhole(list, filled);
+        return;
+    }
+    Rect bar = filled;
+    bar.Size[axis] = std::min(ends, area.Size[axis]);
+    bar.Min[axis] = _reverseFill ? filled.Max()[axis] - bar.Size[axis] : filled.Min[axis];
+    list.PushClip(filled);
+    DrawWhole(list, bar);
+    list.PopClip();
+}
+
+// How long the two ends of the sliced sprite are along the axis, drawn at the scale that the other axis gives them.
+float Image::EndsLength(const Rect& area, int axis) const {
+    const Vector4 border = _sprite->Border();
+    const Vector2 ends(border.x + border.z, border.y + border.w);
+    const int across = 1 - axis;
+    const float scale = std::min(std::abs(area.Size[across]) / std::max(ends[across], 1.0f), _borderScale);
+    return ends[axis] * scale;
 }
 
 void Image::DrawSector(DrawList& list, const Rect& area) const {

@@ -29,7 +29,9 @@ public:
 private:
     void Draw(DrawList& list, Engine::Color inherited) const override;
     void DrawWhole(DrawList& list, const Rect& area) const;
-    void DrawBar(DrawList& list, Rect area, int axis) const;
+    void DrawBar(DrawList& list, const Rect& area, int axis) const;
+    void DrawShortened(DrawList& list, const Rect& area, int axis) const;
+    float EndsLength(const Rect& area, int axis) const;
     void DrawSector(DrawList& list, const Rect& area) const;
     Vector2 NativeSize() const;
 

@@ -11,6 +11,7 @@ void BuildingData::Describe(Engine::Schema<BuildingData>& schema) {
     schema.Base<BaseData>();
     schema.Term("name", &BuildingData::_name);
     schema.Field("brokenIcon", &BuildingData::_brokenIcon).Optional();
+    schema.Field("repairedIcon", &BuildingData::_repairedIcon).Optional();
     schema.Field("repairRequirements", &BuildingData::_repairRequirements);
     schema.Field("repairRewards", &BuildingData::_repairRewards);
     schema.Field("defaultState", &BuildingData::_defaultState);

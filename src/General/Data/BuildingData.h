@@ -20,6 +20,8 @@ public:
 
     const std::string& Name() const { return _name; }
     const Engine::Sprite* BrokenIcon() const { return _brokenIcon; }
+    /// The picture of the building standing; where none is given, the broken one serves.
+    const Engine::Sprite* RepairedIcon() const { return _repairedIcon != nullptr ? _repairedIcon : _brokenIcon; }
     const RequirementList& RepairRequirements() const { return _repairRequirements; }
     const RewardList& RepairRewards() const { return _repairRewards; }
 
@@ -40,6 +42,7 @@ public:
 private:
     std::string _name;
     const Engine::Sprite* _brokenIcon = nullptr;
+    const Engine::Sprite* _repairedIcon = nullptr;
     RequirementList _repairRequirements;
     RewardList _repairRewards;
     BuildingState _defaultState = BuildingState::Destroyed;

@@ -24,6 +24,7 @@ void LocationData::Describe(Engine::Schema<LocationData>& schema) {
     schema.Field("canDrag", &LocationData::_canDrag);
     schema.Field("canZoom", &LocationData::_canZoom);
     schema.Field("analyticsLocationType", &LocationData::_analyticsLocationType);
+    schema.Field("playKind", &LocationData::_playKind);
     schema.Field("defaultZoom", &LocationData::_defaultZoom).Range(0, 1);
     schema.Id<HintsModeData>("defHintsMode", &LocationData::_defHintsMode).Optional();
     schema.Id<AnomalyData>("defAnomaly", &LocationData::_defAnomaly).Optional();

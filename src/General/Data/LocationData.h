@@ -35,6 +35,9 @@ public:
     bool CanDrag() const { return _canDrag; }
     bool CanZoom() const { return _canZoom; }
     const std::string& AnalyticsLocationType() const { return _analyticsLocationType; }
+    /// What is played here, as the dialogs around a visit speak of it: a term T reads as T.{PlayKind} where that
+    /// term is written. Empty for the plain terms.
+    const std::string& PlayKind() const { return _playKind; }
     float DefaultZoom() const { return _defaultZoom; }
 
     /// How often the location was won. Saved, like the anomaly and the hints mode of the next visits.
@@ -81,6 +84,7 @@ private:
     bool _canDrag = false;
     bool _canZoom = false;
     std::string _analyticsLocationType;
+    std::string _playKind;
     float _defaultZoom = 0;
     int _defHintsMode = 0;
     int _defAnomaly = 0;

@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         {"Image: {sprite: frame/sprite}", "gggg gggg gggg gggg"},
         {"Image: {sprite: frame/sprite, borderScale: 10}", "rrrr rggb rggb rrrr"},
         {"Image: {sprite: frame/sprite, borderScale: 10, fill: Horizontal, fillAmount: 0.75}", "rrr. rgb. rgb. rrr."},
+        // Shorter than its two ends, a bar is cut rather than squeezed, so that its ends keep their shape.
+        {"Image: {sprite: frame/sprite, borderScale: 10, fill: Horizontal, fillAmount: 0.2}", "r... r... r... r..."},
+        {"Image: {sprite: frame/sprite, borderScale: 10, fill: Horizontal, fillAmount: 0.2, reverseFill: true}",
+         "...r ...b ...b ...r"},
         {"Image: {sprite: quarters/sprite, fill: Horizontal, fillAmount: 0.75}", "rrg. rrg. bbw. bbw."},
         {"Image: {sprite: quarters/sprite, fill: Vertical, fillAmount: 0.25, reverseFill: true}",
          "rrgg .... .... ...."},

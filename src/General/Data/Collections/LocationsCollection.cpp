@@ -1,5 +1,9 @@
 #include "General/Data/Collections/LocationsCollection.h"
 
+#include "Engine/Localization/Localization.h"
+
+#include <fmt/core.h>
+
 namespace Vesperlock::inline General::inline Data::inline Collections {
 
 LocationData& LocationsCollection::RequireActiveLocation() const {
@@ -23,6 +27,16 @@ LocationData& LocationsCollection::GetLocationByBuildingId(int id) const {
         throw Engine::Error("Requested location with building id: '{0}' not found.", id);
     }
     return *found;
+}
+
+std::string LocationsCollection::ActiveLocationTerm(std::string_view term) const {
+    if (_activeLocation != nullptr && !_activeLocation->PlayKind().empty()) {
+        std::string variant = fmt::format("{}.{}", term, _activeLocation->PlayKind());
+        if (Engine::Localization::HasTerm(variant)) {
+            return variant;
+        }
+    }
+    return std::string(term);
 }
 
 } // namespace Vesperlock::inline General::inline Data::inline Collections

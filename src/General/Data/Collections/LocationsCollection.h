@@ -16,6 +16,9 @@ public:
     LocationData& GetLocationById(int id) const;
     LocationData& GetLocationByBuildingId(int id) const;
 
+    /// The term's own variant for what the active location plays, where one is written; otherwise the term.
+    std::string ActiveLocationTerm(std::string_view term) const;
+
     template <class Container>
     void GetLocations(Container& set) const {
         GetElements(set);

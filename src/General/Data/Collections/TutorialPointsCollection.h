@@ -26,6 +26,13 @@ public:
     bool TryDeleteTutorialPoint(std::string_view path) { return TryDeleteTutorialPoint(FindTutorialPoint(path)); }
     bool TryDeleteTutorialPoint(TutorialPointData* data);
 
+    template <class Visitor>
+    void ForEachTutorialPoint(Visitor&& visit) const {
+        for (const auto& [path, point] : _pointsByPath) {
+            visit(*point);
+        }
+    }
+
 private:
     std::map<std::string, TutorialPointData*, std::less<>> _pointsByPath;
 };

@@ -74,7 +74,7 @@ std::string CombineCollectionHint::GetDescription() const {
 
 void CombineCollectionHint::ExecuteActions() const {
     Queue(WaitForFreeScreen(), SendSignal(HighlightCollectionsButtonSignal{}), Delay(DialogDelay),
-          SendSignal(ShowCollectionsDialogSignal{}));
+          SendSignal(ShowCollectionsDialogSignal{.CollectionId = _collectionId}));
 }
 
 std::string CombineCollectionHint::ToString() const {

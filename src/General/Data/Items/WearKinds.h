@@ -1,5 +1,6 @@
 #pragma once
 
+#include "General/Data/AvatarData.h"
 #include "General/Data/Items/WearItemData.h"
 #include "General/Data/ProfileData.h"
 
@@ -14,8 +15,29 @@ public:
     bool IsOn() const override { return (ProfileData::Current().*Slot)() == Id(); }
 };
 
-class HairWearItemData final : public SlotWearItemData<&ProfileData::WearHairItemId, &ProfileData::SetWearHairItemId> {
+/// A wear item of a slot that is never empty on the avatar: while it holds nothing that fits, the avatar wears its own
+/// default, `DefaultOf`.
+template <auto Slot, auto SetSlot, auto DefaultOf>
+class DefaultedWearItemData : public SlotWearItemData<Slot, SetSlot> {
+public:
+    bool IsOn() const override {
+        const AvatarData* avatar = WearItemData::CurrentAvatar();
+        const int slotItemId = (ProfileData::Current().*Slot)();
+        if (slotItemId == this->Id()) {
+            return true;
+        }
+        return avatar != nullptr && WearItemData::WornBy(*avatar, slotItemId) == nullptr &&
+               (avatar->*DefaultOf)() == this->Id();
+    }
+    bool CanTakeOff() const override {
+        const AvatarData* avatar = WearItemData::CurrentAvatar();
+        return IsOn() && (avatar == nullptr || (avatar->*DefaultOf)() != this->Id());
+    }
 };
+
+class HairWearItemData final
+    : public DefaultedWearItemData<&ProfileData::WearHairItemId, &ProfileData::SetWearHairItemId,
+                                   &AvatarData::DefaultHairItem> {};
 
 class HatWearItemData final : public SlotWearItemData<&ProfileData::WearHatItemId, &ProfileData::SetWearHatItemId> {};
 
@@ -23,7 +45,8 @@ class GlassesWearItemData final
     : public SlotWearItemData<&ProfileData::WearGlassesItemId, &ProfileData::SetWearGlassesItemId> {};
 
 class ShirtWearItemData final
-    : public SlotWearItemData<&ProfileData::WearShirtItemId, &ProfileData::SetWearShirtItemId> {};
+    : public DefaultedWearItemData<&ProfileData::WearShirtItemId, &ProfileData::SetWearShirtItemId,
+                                   &AvatarData::DefaultShirtItemId> {};
 
 class EarringsWearItemData final
     : public SlotWearItemData<&ProfileData::WearEarringsItemId, &ProfileData::SetWearEarringsItemId> {};

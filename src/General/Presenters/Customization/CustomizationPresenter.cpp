@@ -3,28 +3,12 @@
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Core/Error.h"
 #include "General/Data/Collections/AvatarsCollection.h"
-#include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Items/WearItemData.h"
 #include "General/Data/ProfileData.h"
 #include "General/Signals/GameSignals.h"
 #include "General/Signals/SignalsManager.h"
 
 namespace Vesperlock::inline General::inline Presenters::inline Customization {
-namespace {
-
-/// The item in the slot, if it is something that this avatar can wear.
-const WearItemData* WornBy(const AvatarData& avatar, int slotItemId) {
-    const auto* item = dynamic_cast<const WearItemData*>(ItemsCollection::Instance().GetItemById(slotItemId));
-    return item != nullptr && item->HasAvatarSpecificData(avatar.Id()) ? item : nullptr;
-}
-
-/// Hair and shirt are never missing: the avatar's own defaults stand in.
-const WearItemData& WornOrDefault(const AvatarData& avatar, int slotItemId, int defaultItemId) {
-    const WearItemData* worn = WornBy(avatar, slotItemId);
-    return worn != nullptr ? *worn : ItemsCollection::Instance().Require<WearItemData>(defaultItemId);
-}
-
-} // namespace
 
 void CustomizationPresenter::OnEnable() {
     auto& signals = SignalsManager::Instance();
@@ -52,12 +36,12 @@ void CustomizationPresenter::RebuildAvatar() {
         Engine::Instantiate(*Engine::Prefabs::Load(model).Result(), Owner());
     };
     const auto placeWorn = [&](int slotItemId) {
-        if (const WearItemData* item = WornBy(avatar, slotItemId)) {
+        if (const WearItemData* item = WearItemData::WornBy(avatar, slotItemId)) {
             place(item->GetAvatarSpecificData(avatar.Id())->Prefab());
         }
     };
     const auto placeWornOrDefault = [&](int slotItemId, int defaultItemId) {
-        const WearItemData& item = WornOrDefault(avatar, slotItemId, defaultItemId);
+        const WearItemData& item = WearItemData::WornOrDefault(avatar, slotItemId, defaultItemId);
         const auto* look = item.GetAvatarSpecificData(avatar.Id());
         if (look == nullptr) {
             throw Engine::Error("The default item {} of avatar {} has no look for it", item.Id(), avatar.Id());

@@ -21,6 +21,7 @@ void WearPresenter::Describe(Engine::Schema<WearPresenter>& schema) {
     schema.Field("buttonLabel", &Self::_buttonLabel);
     schema.Term("putOnTerm", &Self::_putOnTerm);
     schema.Term("takeOffTerm", &Self::_takeOffTerm);
+    schema.Term("wornTerm", &Self::_wornTerm);
     schema.Field("tutorialPointTransform", &Self::_tutorialPointTransform);
     schema.Action("OnWear", &Self::OnWear);
 }
@@ -35,9 +36,9 @@ void WearPresenter::Filter(int categoryId, int avatarId) {
 }
 
 void WearPresenter::OnWear() const {
-    if (Data()->IsOn()) {
+    if (Data()->CanTakeOff()) {
         Data()->TakeOff();
-    } else {
+    } else if (!Data()->IsOn()) {
         Data()->PutOn();
     }
 }
@@ -59,7 +60,9 @@ void WearPresenter::Refresh() const {
     const bool isOn = Data()->IsOn();
     _nameLabel->SetText(Engine::Localization::Translate(Data()->Name()));
     _buttonBackgroundImage->SetSprite(isOn ? _buttonActiveSprite : _buttonNormalSprite);
-    _buttonLabel->SetText(Engine::Localization::Translate(isOn ? _takeOffTerm : _putOnTerm));
+    // An avatar's default, worn, cannot be taken off: the button only says so.
+    const std::string& term = !isOn ? _putOnTerm : Data()->CanTakeOff() ? _takeOffTerm : _wornTerm;
+    _buttonLabel->SetText(Engine::Localization::Translate(term));
 }
 
 } // namespace Vesperlock::inline General::inline Presenters::inline Customization

@@ -37,6 +37,7 @@ private:
     Engine::Handle<Engine::Label> _buttonLabel;
     std::string _putOnTerm;
     std::string _takeOffTerm;
+    std::string _wornTerm;
     Engine::Handle<Engine::Transform> _tutorialPointTransform;
     TutorialAnchor _tutorialPointData;
 };

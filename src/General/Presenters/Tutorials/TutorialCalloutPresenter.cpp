@@ -58,6 +58,14 @@ void TutorialCalloutPresenter::OnHide() {
         });
 }
 
+Engine::Rect TutorialCalloutPresenter::AreaAt(Vector3 position) const {
+    const Engine::Rect local = _popupTransform->Rect();
+    const Vector3 origin = _popupTransform->Position();
+    const Vector3 low = _popupTransform->ToWorld(Vector3(local.Min, 0)) - origin;
+    const Vector3 high = _popupTransform->ToWorld(Vector3(local.Max(), 0)) - origin;
+    return {.Min = Vector2(WithinScreen(position) + low), .Size = Vector2(high - low)};
+}
+
 Vector3 TutorialCalloutPresenter::WithinScreen(Vector3 position) const {
     const Engine::Rect view = CamerasManager::Instance().UICamera().View();
     const Engine::Rect local = _popupTransform->Rect();

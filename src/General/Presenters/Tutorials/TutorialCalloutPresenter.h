@@ -34,6 +34,8 @@ protected:
     /// `onShown` runs once it has arrived. The spot is moved as little as keeps the callout within the screen.
     void SlideIn(Vector3 position, std::function<void()> onShown);
     Engine::RectTransform& PopupTransform() const { return *_popupTransform; }
+    /// Where the callout lies once it has slid onto that spot.
+    Engine::Rect AreaAt(Vector3 position) const;
 
 private:
     void OnHide();

@@ -2,15 +2,65 @@
 
 #include "Engine/Content/Schema.h"
 #include "Engine/Core/RectTransform.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Text/Label.h"
+#include "General/Data/Collections/TutorialPointsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Managers/CamerasManager.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/TutorialSignals.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Vesperlock::inline General::inline Presenters {
+namespace {
+
+Engine::Rect WorldArea(const Engine::RectTransform& rect) {
+    const Vector3 low = rect.ToWorld(Vector3(rect.Rect().Min, 0));
+    const Vector3 high = rect.ToWorld(Vector3(rect.Rect().Max(), 0));
+    return {.Min = Vector2(low), .Size = Vector2(high - low)};
+}
+
+/// The element of the interface whose hole's edge the spot is on, as the tutorials aim: straight above or below the
+/// middle of an anchor. None for a spot in the scene or on no anchor.
+const Engine::RectTransform* TargetAt(Vector3 spot) {
+    constexpr float Straight = 0.01f;
+    const Engine::RectTransform* target = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    TutorialPointsCollection::Instance().ForEachTutorialPoint([&](const TutorialPointData& point) {
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(point.Transform.Get());
+        if (rect == nullptr || !rect->Owner().IsActive()) {
+            return;
+        }
+        const Vector2 middle = WorldArea(*rect).Center();
+        if (std::abs(middle.x - spot.x) < Straight && std::abs(middle.y - spot.y) < nearest) {
+            nearest = std::abs(middle.y - spot.y);
+            target = rect;
+        }
+    });
+    return target;
+}
+
+/// The words that the player must still see beside the target: those of the element that holds it, such as the
+/// name and the description of the product whose price is the target. The target itself shows through its hole.
+std::vector<Engine::Rect> KeptClear(const Engine::RectTransform& target) {
+    std::vector<Engine::Rect> areas;
+    Engine::SceneObject* element = target.Owner().Parent();
+    if (element == nullptr) {
+        return areas;
+    }
+    for (const Engine::Label* label : element->FindComponentsInChildren<Engine::Label>()) {
+        if (label->Owner().IsActive() && !label->Text().empty() && !label->Owner().IsWithin(target.Owner())) {
+            areas.push_back(WorldArea(Engine::RectTransform::Of(label->Owner())));
+        }
+    }
+    return areas;
+}
+
+} // namespace
 
 void TutorialMessagePopupPresenter::Describe(Engine::Schema<TutorialMessagePopupPresenter>& schema) {
     schema.Base<TutorialCalloutPresenter>();
@@ -41,13 +91,51 @@ void TutorialMessagePopupPresenter::OnDisable() {
 void TutorialMessagePopupPresenter::OnShowMessage(const TutorialShowMessageSignal& signal) {
     GameSessionData::Current().LockInput(InputLockKey);
     _messageLabel->SetText(signal.Message);
-    HangBelow(!FitsAbove(signal.Position));
-    SlideIn(signal.Position, [] { GameSessionData::Current().UnlockInput(InputLockKey); });
+    SlideIn(Place(signal.Position), [] { GameSessionData::Current().UnlockInput(InputLockKey); });
 }
 
 } // namespace Vesperlock::inline General::inline Presenters
 
 namespace Vesperlock::inline General::inline Presenters {
+
+// The tutorials aim the tail at the edge of the target's hole. The bubble hangs from whichever edge lies towards the
+// middle of the screen, so that it spares the headers along the screen's edges, unless it would cover the target's
+// words there; then from the other edge; then, with its tail reaching past those words, from either. Where nothing
+// will do, it stays as the tutorial aimed.
+Vector3 TutorialMessagePopupPresenter::Place(Vector3 spot) {
+    if (const Engine::RectTransform* target = TargetAt(spot)) {
+        const Vector2 middle = WorldArea(*target).Center();
+        const float reach = std::abs(spot.y - middle.y);
+        const std::vector<Engine::Rect> words = KeptClear(*target);
+        // The hole, should the screen's edge push the bubble into it.
+        constexpr float HoleInside = 0.9f;
+        const Engine::Rect hole{.Min = middle - Vector2(reach * HoleInside), .Size = Vector2(2 * reach * HoleInside)};
+        const auto covers = [&](const Engine::Rect& area) {
+            return area.Overlaps(hole) ||
+                   std::ranges::any_of(words, [&](const Engine::Rect& kept) { return area.Overlaps(kept); });
+        };
+        const bool prefersBelow = middle.y > CamerasManager::Instance().UICamera().View().Center().y;
+        for (const bool passesWords : {false, true}) {
+            for (const bool hangs : {prefersBelow, !prefersBelow}) {
+                Vector3 candidate(middle.x, middle.y + (hangs ? -reach : reach), spot.z);
+                HangBelow(hangs);
+                for (size_t pass = 0; passesWords && pass < words.size(); ++pass) {
+                    for (const Engine::Rect& kept : words) {
+                        if (AreaAt(candidate).Overlaps(kept)) {
+                            candidate.y =
+                                hangs ? std::min(candidate.y, kept.Min.y) : std::max(candidate.y, kept.Max().y);
+                        }
+                    }
+                }
+                if (!covers(AreaAt(candidate))) {
+                    return candidate;
+                }
+            }
+        }
+    }
+    HangBelow(!FitsAbove(spot));
+    return spot;
+}
 
 void TutorialMessagePopupPresenter::HangBelow(bool hangs) {
     if (hangs == _hangs) {

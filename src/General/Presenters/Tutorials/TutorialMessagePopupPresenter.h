@@ -27,6 +27,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnShowMessage(const TutorialShowMessageSignal& signal);
+    /// The spot that the tail points at, with the bubble hung to suit it.
+    Vector3 Place(Vector3 spot);
     /// Below its spot, with the tail turned up, when there is no room above it.
     void HangBelow(bool hangs);
 

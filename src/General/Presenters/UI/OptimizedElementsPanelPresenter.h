@@ -5,6 +5,8 @@
 #include "Engine/UI/ScrollView.h"
 #include "General/Presenters/UI/UIPresenter.h"
 
+#include <algorithm>
+
 namespace Vesperlock::inline General::inline Presenters::inline UI {
 
 /// A scrolled list that gives element views only to the rows in view.
@@ -63,6 +65,27 @@ public:
         while (!_elements.empty()) {
             RemoveElement(_elements.size() - 1);
         }
+    }
+
+    /// Scrolls by as little as brings the row of `data` wholly into view.
+    void ScrollIntoView(const TData* data) {
+        const auto found = std::ranges::find(_elements, data, &ElementData::Data);
+        if (found == _elements.end()) {
+            return;
+        }
+        // How far the content is scrolled, right and down, like the rows' rectangles.
+        const Vector2 anchored = _contentContainerTransform->AnchoredPosition();
+        Vector2 offset(-anchored.x, anchored.y);
+        const Vector2 view = _rootContainerBounds.Size;
+        const Vector2 furthest = glm::max(_contentContainerTransform->Size() - view, Vector2(0));
+        for (const int axis : {0, 1}) {
+            const float low = found->Rect.Max()[axis] - view[axis];
+            const float high = found->Rect.Min[axis];
+            offset[axis] = std::clamp(low <= high ? std::clamp(offset[axis], low, high) : high, 0.0f, furthest[axis]);
+        }
+        _scrollRect->StopMovement();
+        _contentContainerTransform->SetAnchoredPosition({-offset.x, offset.y});
+        OnScrollChanged();
     }
 
     void OnScrollChanged() {

@@ -31,7 +31,10 @@ struct HideMessagePopupSignal : ISignal {};
 
 struct ShowBankDialogSignal : ISignal {};
 
-struct ShowCollectionsDialogSignal : ISignal {};
+struct ShowCollectionsDialogSignal : ISignal {
+    /// The collection to bring into view, as a quest's hint asks; with 0 the list shows its top.
+    int CollectionId = 0;
+};
 
 struct ShowCustomizationDialogSignal : ISignal {};
 

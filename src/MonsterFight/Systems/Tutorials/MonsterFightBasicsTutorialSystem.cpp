@@ -84,6 +84,8 @@ Routine MonsterFightBasicsTutorialSystem::Instructions() {
     guidance.HideArrow(*_cardsArrow);
     guidance.HideMessagePopup();
     co_await Seconds(AfterFirstCard);
+    // The next words speak of her answer, so they wait until whatever the card set off has landed.
+    co_await WaitWhileSessionLocked();
 
     co_await Message(guidance, _message01Term);
     ReportStep("31_MonsterMessageClosed", 31);

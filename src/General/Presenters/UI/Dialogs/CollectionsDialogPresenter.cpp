@@ -18,11 +18,10 @@ void CollectionsDialogPresenter::Describe(Engine::Schema<CollectionsDialogPresen
 void CollectionsDialogPresenter::OnWake() {
     DialogPresenter::OnWake();
     _collectionsPanelPresenter->Construct();
-    SignalsManager::Instance()
-        .AddListener<ShowCollectionsDialogSignal, &CollectionsDialogPresenter::OnShowCollectionsDialog>(this);
+    SignalsManager::Instance().AddListener<&CollectionsDialogPresenter::OnShowCollectionsDialog>(this);
 }
 
-void CollectionsDialogPresenter::OnShowCollectionsDialog() {
+void CollectionsDialogPresenter::OnShowCollectionsDialog(const ShowCollectionsDialogSignal& signal) {
     _collectionsPanelPresenter->Reset();
     CollectionsCollection::Instance().GetCollections(_collections);
     for (CollectionData* collection : _collections) {
@@ -36,6 +35,11 @@ void CollectionsDialogPresenter::OnShowCollectionsDialog() {
     for (CollectionData* collection : _collectionsList) {
         _collectionsPanelPresenter->AddElement(collection, false);
     }
+    // The list opens at its top, or where it shows the collection asked for whole.
+    const CollectionData* shown = signal.CollectionId != 0
+                                      ? CollectionsCollection::Instance().GetCollectionById(signal.CollectionId)
+                                      : (_collectionsList.empty() ? nullptr : _collectionsList.front());
+    _collectionsPanelPresenter->ScrollIntoView(shown);
     _collectionsList.clear();
     Show();
 }

@@ -11,6 +11,10 @@ namespace Vesperlock::inline General::inline Presenters::inline UI {
 class CollectionsPanelPresenter;
 }
 
+namespace Vesperlock::inline General::inline Signals::inline UserInterface {
+struct ShowCollectionsDialogSignal;
+}
+
 namespace Vesperlock::inline General::inline Presenters::inline UI::inline Dialogs {
 
 /// Every collection as a card, those nearest to complete first.
@@ -20,7 +24,7 @@ public:
 
 private:
     void OnWake() override;
-    void OnShowCollectionsDialog();
+    void OnShowCollectionsDialog(const ShowCollectionsDialogSignal& signal);
 
     Engine::Handle<CollectionsPanelPresenter> _collectionsPanelPresenter;
     HashSet<CollectionData*> _collections;

@@ -7,6 +7,7 @@
 #include "General/Data/BoosterData.h"
 #include "General/Data/Collections/BoostersCollection.h"
 #include "General/Data/Collections/ItemsCollection.h"
+#include "General/Data/Collections/LocationsCollection.h"
 #include "General/Data/Collections/ProductsCollection.h"
 #include "General/Data/Items/ItemData.h"
 #include "General/Data/ProductData.h"
@@ -58,7 +59,9 @@ void TimeoutDialogPresenter::OnLocationTimeout() {
     _itemImage->SetSprite(extraTimeItem.Icon());
     _extraTimeItemCountLabel->SetText(Engine::Localization::Format(_extraTimeItemCountTerm));
     const bool hasItems = extraTimeItem.Count() > 0;
-    _descriptionLabel->SetText(Engine::Localization::Format(hasItems ? _descriptionHasItemsTerm : _descriptionTerm));
+    const std::string& description = hasItems ? _descriptionHasItemsTerm : _descriptionTerm;
+    _descriptionLabel->SetText(
+        Engine::Localization::Format(LocationsCollection::Instance().ActiveLocationTerm(description)));
     _useButtonLabel->SetText(Engine::Localization::Format(hasItems ? UseTerm : BuyAndUseTerm));
 
     Engine::Localization::RemoveParameterProvider(*this);

@@ -65,8 +65,11 @@ void BuildingStateRequirementPresenter::Present(const RequirementData* data) {
     PresentExactKind(*this, data);
 }
 
+// The building as it stands: in ruins until it is repaired, so that a met requirement shows it whole.
 void BuildingStateRequirementPresenter::OnEnable() {
-    _iconImage->SetSprite(BuildingsCollection::Instance().GetBuildingById(Data()->BuildingId())->BrokenIcon());
+    const BuildingData& building = *BuildingsCollection::Instance().GetBuildingById(Data()->BuildingId());
+    _iconImage->SetSprite(building.State() == BuildingState::Destroyed ? building.BrokenIcon()
+                                                                       : building.RepairedIcon());
 }
 
 void UniversalRequirementPresenter::Describe(Engine::Schema<UniversalRequirementPresenter>& schema) {

@@ -3,13 +3,16 @@
 #include "Engine/Content/Schema.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Text/Label.h"
+#include "General/Data/Collections/LocationsCollection.h"
 #include "General/Signals/GameSignals.h"
+#include "General/Signals/Locations/LocationSignals.h"
 #include "General/Signals/SignalsManager.h"
 
 namespace Vesperlock::inline General::inline Presenters::inline UI {
 
 void LabelPresenter::Describe(Engine::Schema<LabelPresenter>& schema) {
     schema.Term("translationTerm", &LabelPresenter::_translationTerm).Optional();
+    schema.Field("followsLocation", &LabelPresenter::_followsLocation);
 }
 
 void LabelPresenter::SetTranslationTerm(std::string term) {
@@ -24,6 +27,9 @@ void LabelPresenter::SetTranslationTerm(std::string term) {
 
 void LabelPresenter::OnEnable() {
     SignalsManager::Instance().AddListener<ProfileModifiedSignal, &LabelPresenter::Redraw>(this);
+    if (_followsLocation) {
+        SignalsManager::Instance().AddListener<LocationReadySignal, &LabelPresenter::Redraw>(this);
+    }
     Redraw();
 }
 
@@ -35,7 +41,9 @@ void LabelPresenter::Redraw() const {
     if (_translationTerm.empty()) {
         return; // A label without a term is the code's to fill, so a language change leaves it alone.
     }
-    Owner().GetComponent<Engine::Label>().SetText(Engine::Localization::Format(_translationTerm));
+    const std::string term =
+        _followsLocation ? LocationsCollection::Instance().ActiveLocationTerm(_translationTerm) : _translationTerm;
+    Owner().GetComponent<Engine::Label>().SetText(Engine::Localization::Format(term));
 }
 
 void MultilangLabelPresenter::Describe(Engine::Schema<MultilangLabelPresenter>& schema) {

@@ -9,7 +9,8 @@ class Label;
 // Labels that follow the profile: its language and, through the parameters, its avatar.
 namespace Vesperlock::inline General::inline Presenters::inline UI {
 
-/// Shows a term, with the global parameters applied, in the label on its object.
+/// Shows a term, with the global parameters applied, in the label on its object; where it follows the location, the
+/// term's variant for what the active location plays.
 class LabelPresenter final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<LabelPresenter>& schema);
@@ -23,6 +24,7 @@ private:
     void Redraw() const;
 
     std::string _translationTerm;
+    bool _followsLocation = false;
 };
 
 /// Shows a term as it is written.
