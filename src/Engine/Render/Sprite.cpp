@@ -33,10 +33,9 @@ public:
         return found != _sprites.end() ? &found->second : nullptr;
     }
 
-    void TendPages(double seconds) {
+    void UnpackPagesAhead() {
         for (const auto& page : _pages) {
             page->UnpackAhead();
-            page->LetGoOfUntakenPixels(seconds);
         }
     }
 
@@ -95,8 +94,8 @@ const Sprite* FindSprite(std::string_view name) {
     return RunState<SpriteLibrary>().Find(name);
 }
 
-void TendAtlasPages(double seconds) {
-    RunState<SpriteLibrary>().TendPages(seconds);
+void UnpackAtlasPagesAhead() {
+    RunState<SpriteLibrary>().UnpackPagesAhead();
 }
 
 const Sprite* Codec<const Sprite*>::Read(const Node& node, ReadContext& /*context*/) {

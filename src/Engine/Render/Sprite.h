@@ -48,9 +48,8 @@ private:
 
 /// The sprite named "<atlas>/<name>"; null when there is none.
 const Sprite* FindSprite(std::string_view name);
-/// Once a frame, before it is drawn: begins to unpack ahead the pages of the atlases loaded since the last frame, and
-/// lets go of the pixels of those that no frame drew within `seconds` of that.
-void TendAtlasPages(double seconds);
+/// Once a frame, before it is drawn: begins to unpack ahead the pages of the atlases loaded since the last frame.
+void UnpackAtlasPagesAhead();
 
 template <>
 struct Codec<const Sprite*> {

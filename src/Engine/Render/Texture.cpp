@@ -2,7 +2,6 @@
 
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Content/MappedFile.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Render/PackedPage.h"
 
 #include <algorithm>
@@ -95,18 +94,9 @@ void FileTexture::UnpackAhead() {
     // A page that is missing is reported where it is drawn, as any fault of its file. Memory for the pixels is taken
     // here, on the thread that frees it once they are uploaded, so that it goes back to the system then.
     if (auto file = ContentFiles::Locate(_path)) {
-        _aheadSince = Time::Elapsed();
         _aheadPixels = std::make_unique_for_overwrite<uint8_t[]>(ByteSize());
         _ahead = std::async(std::launch::async, UnpackInTurn, std::move(*file),
                             std::span(_aheadPixels.get(), ByteSize()), _path, std::ref(_aheadState), _stop.get_token());
-    }
-}
-
-void FileTexture::LetGoOfUntakenPixels(double seconds) {
-    if (_ahead.valid() && Time::Elapsed() - _aheadSince > seconds) {
-        _stop.request_stop();
-        _ahead = {};
-        _aheadPixels.reset();
     }
 }
 

@@ -13,7 +13,7 @@
 namespace Vesperlock::Engine {
 
 /// A picture to draw with. It says where its pixels come from and holds nothing of GL: the graphics context uploads
-/// it on first use and lets go of it when it is long unused. Rows run from the top, so v = 0 is the top edge.
+/// it on first use and lets go of it when it is destroyed. Rows run from the top, so v = 0 is the top edge.
 class Texture : public Asset {
 public:
     /// The texture coordinates that show all of a texture upright.
@@ -34,8 +34,8 @@ private:
 };
 
 /// A page of an atlas, in a content file packed as `PackedPage` says. Once the frame after its atlas loaded has begun,
-/// which is behind the loading screen, its pixels unpack on a thread of their own, so that the frame that draws it
-/// need wait for them at most in part. Pixels that no frame takes soon are let go of again, to cost no memory.
+/// which is behind the loading screen, its pixels unpack on a thread of their own and wait, however long, for the frame
+/// that first draws it, which so need wait for them at most in part.
 class FileTexture final : public Texture {
 public:
     FileTexture(std::string path, Vector2Int size) : _path(std::move(path)), _size(size) {}
@@ -55,8 +55,6 @@ public:
     Pixels ReadPixels() const;
     /// Begins to unpack the pixels ahead, once in the page's life.
     void UnpackAhead();
-    /// Lets go of the pixels unpacked ahead if `seconds` of game time have passed since that began.
-    void LetGoOfUntakenPixels(double seconds);
     /// Asks the unpacking to end, for pages that are going away together: one that waits for its turn would take the
     /// turn that another lets go of.
     void StopUnpacking() { _stop.request_stop(); }
@@ -68,7 +66,6 @@ private:
     std::string _path;
     Vector2Int _size;
     bool _isUnpackedAhead = false;
-    double _aheadSince = 0;
     mutable std::stop_source _stop;
     mutable std::atomic<Ahead> _aheadState = Ahead::Waiting;
     mutable Pixels _aheadPixels;

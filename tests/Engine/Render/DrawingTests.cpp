@@ -170,47 +170,46 @@ TEST_F(Drawing, ClipsNestAndEnd) {
     }
 }
 
-TEST_F(Drawing, TexturesFollowTheirPixelsAndAreReleasedWhenLongUnused) {
-    AlphaTexture texture({3, 2});
+TEST_F(Drawing, TexturesFollowTheirPixelsAndAreReleasedWithTheirSourceAlone) {
+    auto texture = std::make_unique<AlphaTexture>(Vector2Int{3, 2});
     auto& custom = NewObject().AddComponent<Custom>();
     custom.Paint = [&](DrawList& list) {
         list.SetColor({1, 0, 0, 1});
-        list.AddQuad(&texture, {.Min = {-0.5f, -0.5f}, .Size = {1, 1}}, Texture::WholeUv);
+        list.AddQuad(texture.get(), {.Min = {-0.5f, -0.5f}, .Size = {1, 1}}, Texture::WholeUv);
     };
     EXPECT_THAT(Draw().At(95, 95), IsColor("#000000"));
-    texture.Write({2, 0}, {1, 2}, std::array<uint8_t, 2>{255, 128});
+    texture->Write({2, 0}, {1, 2}, std::array<uint8_t, 2>{255, 128});
     EXPECT_THAT(Draw().At(95, 95), IsColor("#ff0000"));
-    EXPECT_THROW(texture.Write({3, 0}, {1, 1}, std::array<uint8_t, 1>{}), Error);
+    EXPECT_THROW(texture->Write({3, 0}, {1, 1}, std::array<uint8_t, 1>{}), Error);
 
     custom.SetEnabled(false);
-    Wait(30);
+    Wait(60);
+    Draw();
+    EXPECT_EQ(Graphics().Statistics().ResidentTextures, 1);
+    texture.reset();
     Draw();
     EXPECT_EQ(Graphics().Statistics().ResidentTextures, 0);
-    custom.SetEnabled(true);
-    EXPECT_THAT(Draw().At(95, 5), IsColor("#800000"));
 }
 
-TEST_F(Drawing, APageLetGoOfIsUnpackedAgainWhenNextDrawn) {
-    for (int shown = 0; shown < 2; ++shown) {
-        const Picture picture = Show("- {name: A, SpriteRenderer: {sprite: quarters/sprite}}");
-        EXPECT_THAT(picture.At(45, 55), IsColor("#ff0000")) << shown;
-        EXPECT_THAT(picture.At(55, 45), IsColor("#ffffff")) << shown;
-        Wait(30);
+/// Once its atlas has loaded, a page is never read from its file again, however long no frame draws it: the file is
+/// damaged before the frame that draws it, which so would fail if it unpacked there.
+TEST_F(Drawing, APageLongUndrawnIsNotUnpackedInTheFrameThatDrawsIt) {
+    for (const bool isDrawnFirst : {true, false}) {
+        const std::string atlas = isDrawnFirst ? "drawn" : "undrawn";
+        WriteSprite(atlas, {"rg", "bw"});
+        SceneObject& page = LoadScene(fmt::format("- {{name: A, SpriteRenderer: {{sprite: {}/sprite}}}}", atlas));
+        page.SetActive(isDrawnFirst);
         Draw();
-        EXPECT_EQ(Graphics().Statistics().ResidentTextures, 0);
+        page.SetActive(false);
+        Wait(60);
+        Draw();
+        Content.Write(fmt::format("atlases/{}.zst", atlas), "damaged");
+        page.SetActive(true);
+        const Picture picture = Draw();
+        EXPECT_THAT(picture.At(45, 55), IsColor("#ff0000")) << atlas;
+        EXPECT_THAT(picture.At(55, 45), IsColor("#ffffff")) << atlas;
+        page.SetActive(false);
     }
-}
-
-TEST_F(Drawing, APageNotDrawnSoonAfterItsAtlasLoadedIsLetGoOfAndStillDrawsLater) {
-    SceneObject& late = LoadScene("- {name: A, SpriteRenderer: {sprite: quarters/sprite}}");
-    late.SetActive(false);
-    Draw();
-    Wait(30);
-    Draw();
-    late.SetActive(true);
-    const Picture picture = Draw();
-    EXPECT_THAT(picture.At(45, 55), IsColor("#ff0000"));
-    EXPECT_THAT(picture.At(55, 45), IsColor("#ffffff"));
 }
 
 TEST_F(Drawing, PagesThatWaitForTheirTurnToUnpackAreUnpackedWhereTheyAreRead) {

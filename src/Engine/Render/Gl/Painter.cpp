@@ -1,6 +1,5 @@
 #include "Engine/Render/Gl/Painter.h"
 
-#include "Engine/Core/Time.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Sprite.h"
 
@@ -8,10 +7,6 @@
 
 namespace Vesperlock::Engine::Gl {
 namespace {
-
-/// In seconds, also for the pages of atlases that were unpacked ahead but not drawn. A page comes back from its file in
-/// milliseconds, so little is lost by letting go early.
-constexpr double IdleTextureLife = 20;
 
 /// A small window shows the art at under half its size, where one sample a pixel shimmers. It has few enough pixels to
 /// afford four, which unlike mipmaps need no memory and stay within the padding between sprites.
@@ -105,10 +100,8 @@ Painter::~Painter() {
 void Painter::BeginFrame() {
     _drawCalls = 0;
     std::erase_if(_programs, [](const auto& entry) { return !entry.second.Source.IsAlive(); });
-    std::erase_if(_textures, [](const auto& entry) {
-        return !entry.second.Source.IsAlive() || Time::Elapsed() - entry.second.LastUse > IdleTextureLife;
-    });
-    TendAtlasPages(IdleTextureLife);
+    std::erase_if(_textures, [](const auto& entry) { return !entry.second.Source.IsAlive(); });
+    UnpackAtlasPagesAhead();
 }
 
 void Painter::PaintWindow(const DrawList& list, const Rect& viewport) {
@@ -121,7 +114,6 @@ void Painter::Paint(const DrawList& list, Surface& surface) {
 
 Surface& Painter::Realize(const Texture& texture) {
     ResidentTexture& resident = _textures[&texture];
-    resident.LastUse = Time::Elapsed();
     if (resident.Revision == texture.Revision()) {
         return *resident.Pixels;
     }

@@ -17,7 +17,7 @@ public:
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
-    /// Lets go of what has died or is long unused, and starts the count of draw calls anew.
+    /// Lets go of what has died, and starts the count of draw calls anew.
     void BeginFrame();
     /// `viewport` is in the window's pixels; the rest of the window turns black.
     void PaintWindow(const DrawList& list, const Rect& viewport);
@@ -38,7 +38,6 @@ private:
     struct ResidentTexture {
         Lifetime Source;
         uint64_t Revision = 0;
-        double LastUse = 0;
         std::unique_ptr<Surface> Pixels;
     };
 
