@@ -3,6 +3,8 @@
 #include "Play/PlayTest.h"
 #include "Playtest/Records.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -75,6 +77,15 @@ TEST_F(CampaignTest, PlaysANewGameToTheEndByTouchesAndGoesOnAfterARestart) {
         return again;
     });
     EXPECT_THAT(steps, testing::ElementsAreArray(StoryTutorialSteps));
+}
+
+// The first launch takes the player into the parlour itself, with no dialog for the campaign to answer: that visit is
+// an attempt as much as the later ones.
+TEST_F(CampaignTest, CountsAnAttemptForEveryWinFromTheFirstLaunch) {
+    const std::string output = Run("campaign SpareKey");
+    const int wins = Playtest::FindRecord<LocationData>(LocationsCollection::Instance(), "Parlour").Progress();
+    EXPECT_THAT(output, HasSubstr(fmt::format("in {} visits", wins)));
+    EXPECT_THAT(output, HasSubstr(fmt::format("Parlour: {0} attempts, {0} wins", wins)));
 }
 
 /// Past the tutorials.

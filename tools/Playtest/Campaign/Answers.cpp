@@ -89,8 +89,6 @@ void AnswerEntry(Driver& game, const DialogPresenter& dialog, const LocationData
             return;
         }
     }
-    ++report.Visits;
-    ++report.Locations[location.AssetName()].Attempts;
     LogEntry(location);
     Press(game, dialog, enter);
 }

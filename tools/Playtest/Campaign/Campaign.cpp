@@ -62,6 +62,7 @@ public:
 private:
     bool IsOver() const;
     void Turn();
+    void CountEntry();
     void Start(const Errand& errand);
     void Play(const Player& player);
 
@@ -74,6 +75,7 @@ private:
     std::string _lastPurpose;
     int _progress = -1;
     int _visitsAtProgress = 0;
+    bool _inLocation = false;
 };
 
 bool Campaign::IsOver() const {
@@ -110,8 +112,20 @@ int StoryProgress() {
     return progress;
 }
 
+// A visit is counted where its play begins, whoever took the player in: the campaign through the location's dialog, or
+// the game itself, as the first launch does with the parlour.
+void Campaign::CountEntry() {
+    const bool inLocation = RunningPlayer() != nullptr;
+    if (inLocation && !_inLocation) {
+        ++_report.Visits;
+        ++_report.Locations[LocationsCollection::Instance().RequireActiveLocation().AssetName()].Attempts;
+    }
+    _inLocation = inLocation;
+}
+
 void Campaign::Turn() {
     _game.Idle();
+    CountEntry();
     if (const int progress = StoryProgress(); progress != _progress) {
         _progress = progress;
         _visitsAtProgress = _report.Visits;

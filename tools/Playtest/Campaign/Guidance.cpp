@@ -89,6 +89,9 @@ bool FollowMaskHole(Driver& game) {
     }
     std::vector<TutorialPointData*> anchors;
     TutorialPointsCollection::Instance().GetElements(anchors);
+    // An anchor outlives the sight of what it marks: a store product of another category keeps its anchor where it
+    // last stood, which may be just where the hole's product stands now.
+    std::erase_if(anchors, [](const TutorialPointData* anchor) { return !Sight::Of(anchor->Transform->Owner()); });
     for (const auto& hole : mask->Children()) {
         if (!hole->GetComponent<Engine::SpriteRenderer>().IsEnabled()) {
             continue;
