@@ -1,6 +1,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
+#include "General/Data/Collections/ItemsCollection.h"
 #include "General/Data/Collections/QuestsCollection.h"
 #include "General/Data/Collections/TutorialPointsCollection.h"
 #include "General/Data/GameSessionData.h"
@@ -244,6 +245,32 @@ TEST_P(StrayTapTest, ATapOnTheBubbleAtEveryStepStrandsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EachTutorial, StrayTapTest, testing::ValuesIn(StrayCases),
                          [](const auto& info) { return std::string(info.param.Tutorial.Name); });
+
+// Under the bubble that asks for the lavender lies the price of the next product in the list: a tap on the words
+// buys nothing, neither that nor what the tutorial waits for.
+TEST_F(OneTutorialTest, ATapAnywhereOnTheStoreBubblePressesNothingUnderIt) {
+    LayOver("town", ClassicCases[3].Yaml);
+    Run(StrayCases[3].Before);
+    Run("idle");
+    for (int hole = 0; hole < 2; ++hole) {
+        ASSERT_TRUE(Playtest::FollowMaskHole(Game())) << "hole " << hole;
+        Run("idle");
+    }
+    ASSERT_THAT(Run("texts"), HasSubstr("Garden Shears")) << "the list holds a product below the lavender";
+    const int coins = ItemsCollection::Instance().Require(101).Count();
+    Engine::SceneObject* bubble = Engine::World::Current().Find("Tutorial Bubble/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    const auto sight = Playtest::Sight::Of(*bubble);
+    ASSERT_TRUE(sight && sight->OnScreen);
+    for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        for (const float y : {0.2f, 0.45f, 0.7f}) {
+            Playtest::Hand(Game()).Tap(sight->OnScreen->Min + sight->OnScreen->Size * Vector2(x, y));
+            Run("idle");
+            EXPECT_EQ(ItemsCollection::Instance().Require(101).Count(), coins) << "tap at " << x << ", " << y;
+            EXPECT_TRUE(IsMaskShown()) << "tap at " << x << ", " << y;
+        }
+    }
+}
 
 class FirstQuestCompleteTest : public OneTutorialTest {
 protected:

@@ -6,9 +6,12 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Text/Label.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "General/Data/Collections/TutorialPointsCollection.h"
 #include "General/Data/GameSessionData.h"
 #include "General/Managers/CamerasManager.h"
+#include "General/Presenters/UI/Dialogs/DialogPresenter.h"
 #include "General/Signals/SignalsManager.h"
 #include "General/Signals/TutorialSignals.h"
 
@@ -32,7 +35,9 @@ const Engine::RectTransform* TargetAt(Vector3 spot) {
     float nearest = std::numeric_limits<float>::max();
     TutorialPointsCollection::Instance().ForEachTutorialPoint([&](const TutorialPointData& point) {
         const auto* rect = dynamic_cast<const Engine::RectTransform*>(point.Transform.Get());
-        if (rect == nullptr || !rect->Owner().IsActive()) {
+        // A closed dialog's canvas is off while its objects stay active.
+        const Engine::Canvas* canvas = rect != nullptr ? Engine::Canvas::Of(rect->Owner()) : nullptr;
+        if (canvas == nullptr || !rect->Owner().IsActive() || !canvas->IsShown()) {
             return;
         }
         const Vector2 middle = WorldArea(*rect).Center();
@@ -66,6 +71,7 @@ void TutorialMessagePopupPresenter::Describe(Engine::Schema<TutorialMessagePopup
     schema.Base<TutorialCalloutPresenter>();
     schema.Field("messageLabel", &TutorialMessagePopupPresenter::_messageLabel);
     schema.Field("frame", &TutorialMessagePopupPresenter::_frame);
+    schema.Field("plate", &TutorialMessagePopupPresenter::_plate);
 }
 
 bool TutorialMessagePopupPresenter::FitsAbove(Vector3 spot) {
@@ -91,7 +97,11 @@ void TutorialMessagePopupPresenter::OnDisable() {
 void TutorialMessagePopupPresenter::OnShowMessage(const TutorialShowMessageSignal& signal) {
     GameSessionData::Current().LockInput(InputLockKey);
     _messageLabel->SetText(signal.Message);
-    SlideIn(Place(signal.Position), [] { GameSessionData::Current().UnlockInput(InputLockKey); });
+    const Engine::RectTransform* target = TargetAt(signal.Position);
+    // Over a dialog a tap on the words presses nothing beneath them, such as the price of the next product in a list;
+    // elsewhere it goes through, as the swipe on the board that the bubble asks for may begin under it.
+    _plate->SetTakesTouches(target != nullptr && target->Owner().FindComponentInParents<DialogPresenter>() != nullptr);
+    SlideIn(Place(signal.Position, target), [] { GameSessionData::Current().UnlockInput(InputLockKey); });
 }
 
 } // namespace Vesperlock::inline General::inline Presenters
@@ -102,8 +112,8 @@ namespace Vesperlock::inline General::inline Presenters {
 // middle of the screen, so that it spares the headers along the screen's edges, unless it would cover the target's
 // words there; then from the other edge; then, with its tail reaching past those words, from either. Where nothing
 // will do, it stays as the tutorial aimed.
-Vector3 TutorialMessagePopupPresenter::Place(Vector3 spot) {
-    if (const Engine::RectTransform* target = TargetAt(spot)) {
+Vector3 TutorialMessagePopupPresenter::Place(Vector3 spot, const Engine::RectTransform* target) {
+    if (target != nullptr) {
         const Vector2 middle = WorldArea(*target).Center();
         const float reach = std::abs(spot.y - middle.y);
         const std::vector<Engine::Rect> words = KeptClear(*target);

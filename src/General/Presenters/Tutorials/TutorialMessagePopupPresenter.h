@@ -3,7 +3,9 @@
 #include "General/Presenters/Tutorials/TutorialCalloutPresenter.h"
 
 namespace Vesperlock::Engine {
+class Image;
 class Label;
+class RectTransform;
 class Transform;
 } // namespace Vesperlock::Engine
 
@@ -27,14 +29,16 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnShowMessage(const TutorialShowMessageSignal& signal);
-    /// The spot that the tail points at, with the bubble hung to suit it.
-    Vector3 Place(Vector3 spot);
+    /// The spot that the tail points at, with the bubble hung to suit it and the interface's `target`, if any.
+    Vector3 Place(Vector3 spot, const Engine::RectTransform* target);
     /// Below its spot, with the tail turned up, when there is no room above it.
     void HangBelow(bool hangs);
 
     Engine::Handle<Engine::Label> _messageLabel;
     /// The plate and its tail, mirrored when the bubble hangs.
     Engine::Handle<Engine::Transform> _frame;
+    /// What a tap on the bubble lands on.
+    Engine::Handle<Engine::Image> _plate;
     bool _hangs = false;
 };
 
