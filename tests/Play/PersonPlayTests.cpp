@@ -104,5 +104,12 @@ TEST_F(PersonPlayTest, WinsALitRoomWithPictures) {
     EXPECT_THAT(Run("play person"), HasSubstr("took every object in Parlour"));
 }
 
+// The pool of light shows too little of the room to sweep it again for each new entry of the list: a person wins the
+// dark room as the story brings it only by going back to what they made out in passing.
+TEST_F(PersonPlayTest, WinsTheDarkRoomByGoingBackToWhatItSaw) {
+    Enter("Library", 4, SilhouettesId, MysteryDarknessId);
+    EXPECT_THAT(Run("play person"), HasSubstr("took every object in Library"));
+}
+
 } // namespace
 } // namespace Vesperlock::Tests

@@ -109,13 +109,16 @@ private:
     void Take(const Seen& object);
     Vector2 Beside(const Seen& object);
     void Explore(const std::vector<Listed>& listed);
-    void Pan(const std::vector<Listed>& listed);
-    void MoveLight(const RoomSight::Light& light, const std::vector<Listed>& listed);
+    const Vector2* Recalled(const std::vector<Listed>& listed) const;
+    void Pan(Vector2 goal, const std::vector<Listed>& listed);
+    void MoveLight(const RoomSight::Light& light, Vector2 goal, const std::vector<Listed>& listed);
     void MoveOn(const std::vector<Listed>& listed);
 
     Driver& _game;
     const LocationData& _location;
     std::map<const HiddenObjectPresenter*, Sighting> _sightings;
+    /// Where in the room the person has made out each object, listed or not then, until they go back there for it.
+    std::map<const HiddenObjectPresenter*, Vector2> _remembered;
     /// Until then the person looks at the view they have.
     double _lookUntil = 0;
     std::vector<Vector2> _sweep;
@@ -155,9 +158,11 @@ std::string RoomPerson::Play() {
                        _location.Timer());
 }
 
-/// Starts the clock of each object that has come into sight, and stops it for each that has gone.
+/// Starts the clock of each object that has come into sight, and stops it for each that has gone. What has been in
+/// sight long enough to make out as a picture is remembered where it was.
 void RoomPerson::Notice(const std::vector<Seen>& seen) {
     const double now = _game.Now();
+    const Engine::Camera& camera = CamerasManager::Instance().SceneCamera();
     std::erase_if(_sightings, [&](const auto& sighting) {
         return std::ranges::none_of(seen, [&](const Seen& object) { return object.View == sighting.first; });
     });
@@ -165,6 +170,9 @@ void RoomPerson::Notice(const std::vector<Seen>& seen) {
         if (!_sightings.contains(object.View)) {
             const float spread = _game.Random().Range(1 - Person::RecognitionSpread, 1 + Person::RecognitionSpread);
             _sightings[object.View] = {.Since = now, .Spread = spread};
+        } else if (const Sighting& sighting = _sightings.at(object.View);
+                   now - sighting.Since >= Person::PictureRecognition * sighting.Spread) {
+            _remembered[object.View] = Vector2(camera.ScreenToWorld(object.Point));
         }
     }
 }
@@ -211,7 +219,16 @@ Vector2 RoomPerson::Beside(const Seen& object) {
     return object.Point;
 }
 
-/// A sweep over the whole room: of the view where the room is lit, of the light where it is dark.
+/// Where the person remembers seeing a listed object, if anywhere.
+const Vector2* RoomPerson::Recalled(const std::vector<Listed>& listed) const {
+    const auto recalled = std::ranges::find_if(_remembered, [&](const auto& memory) {
+        return std::ranges::find(listed, memory.first->Data(), &Listed::Object) != listed.end();
+    });
+    return recalled != _remembered.end() ? &recalled->second : nullptr;
+}
+
+/// Back to where a listed object was seen, or else a sweep over the whole room: of the view where the room is lit, of
+/// the light where it is dark.
 void RoomPerson::Explore(const std::vector<Listed>& listed) {
     const auto light = RoomSight::DarknessLight();
     const bool isDark = light && light->Radius * Person::LitShare < glm::length(ScreenSize());
@@ -243,37 +260,53 @@ void RoomPerson::Explore(const std::vector<Listed>& listed) {
             _sweep.begin());
         _isSweepInTheDark = isDark;
     }
+    const Vector2* recalled = Recalled(listed);
+    const Vector2 goal = recalled != nullptr ? *recalled : _sweep[_next];
     if (isDark) {
-        MoveLight(*light, listed);
+        MoveLight(*light, goal, listed);
     } else {
-        Pan(listed);
+        Pan(goal, listed);
     }
 }
 
+/// Looks about where the person has got to: at a remembered object, which is then no longer sought there, or at the
+/// next place of the sweep.
 void RoomPerson::MoveOn(const std::vector<Listed>& listed) {
     const Vector2 centre = CamerasManager::Instance().SceneCamera().View().Center();
-    Engine::Log::Info("Person looks about the view at {},{}, place {} of {}", centre.x, centre.y, _next, _sweep.size());
-    _next = (_next + 1) % _sweep.size();
+    if (const Vector2* recalled = Recalled(listed)) {
+        Engine::Log::Info("Person looks where they saw a listed object, at {},{}", recalled->x, recalled->y);
+        std::erase_if(_remembered, [&](const auto& memory) { return &memory.second == recalled; });
+    } else {
+        Engine::Log::Info("Person looks about the view at {},{}, place {} of {}", centre.x, centre.y, _next,
+                          _sweep.size());
+        _next = (_next + 1) % _sweep.size();
+    }
     _lookUntil = _game.Now() + LookTime(listed);
 }
 
-/// One drag toward the next place of the sweep, or a look about once the view is there.
-void RoomPerson::Pan(const std::vector<Listed>& listed) {
+/// One drag toward the goal, or a look about once the view is there.
+void RoomPerson::Pan(Vector2 goal, const std::vector<Listed>& listed) {
     const Engine::Camera& camera = CamerasManager::Instance().SceneCamera();
     const Vector2 before = camera.View().Center();
     const float pixelsPerUnit = ScreenSize().y / camera.View().Size.y;
-    const Vector2 shift = (_sweep[_next] - before) * pixelsPerUnit;
+    const Vector2 shift = (goal - before) * pixelsPerUnit;
     if (glm::length(shift) < Arrived * ScreenSize().y) {
         MoveOn(listed);
         return;
     }
     const Vector2 stroke = Clamped(shift * StrokeShare, Person::PanStroke * ScreenSize().y);
-    Engine::Log::Info("Person, {:.1f} s left, pans by {},{} toward place {} of {}", _location.Timer(), stroke.x,
-                      stroke.y, _next, _sweep.size());
+    Engine::Log::Info("Person, {:.1f} s left, pans by {},{} toward {},{}", _location.Timer(), stroke.x, stroke.y,
+                      goal.x, goal.y);
     Hand(_game).Drag(Middle(), Middle() - stroke);
     _game.Wait(Person::PanPause);
     // Where the room ends, the view goes no farther that way: the places there are as near as it gets.
     const Vector2 moved = glm::abs(camera.View().Center() - before) * pixelsPerUnit;
+    if (Recalled(listed) != nullptr) {
+        if (glm::all(glm::lessThan(moved, Vector2(Stuck)))) {
+            MoveOn(listed);
+        }
+        return;
+    }
     for (const int axis : {0, 1}) {
         if (moved[axis] >= Stuck) {
             continue;
@@ -287,13 +320,13 @@ void RoomPerson::Pan(const std::vector<Listed>& listed) {
     }
 }
 
-/// One drag of the light toward the next place of the sweep, or a look about once it is there. Near the screen's
-/// edges the light takes the view along.
-void RoomPerson::MoveLight(const RoomSight::Light& light, const std::vector<Listed>& listed) {
+/// One drag of the light toward the goal, or a look about once it is there. Near the screen's edges the light takes
+/// the view along.
+void RoomPerson::MoveLight(const RoomSight::Light& light, Vector2 goal, const std::vector<Listed>& listed) {
     const Engine::Camera& camera = CamerasManager::Instance().SceneCamera();
     const Vector2 before(camera.ScreenToWorld(light.Point));
     const float pixelsPerUnit = ScreenSize().y / camera.View().Size.y;
-    const Vector2 shift = Vector2(camera.WorldToScreen({_sweep[_next], 0})) - light.Point;
+    const Vector2 shift = Vector2(camera.WorldToScreen({goal, 0})) - light.Point;
     if (glm::length(shift) < Arrived * ScreenSize().y) {
         MoveOn(listed);
         return;
@@ -306,8 +339,8 @@ void RoomPerson::MoveLight(const RoomSight::Light& light, const std::vector<List
     }
     const Vector2 stroke = Clamped(shift * StrokeShare, Person::PanStroke * ScreenSize().y);
     const Vector2 end = glm::clamp(*grip + stroke, ScreenSize() * 0.05f, ScreenSize() * 0.95f);
-    Engine::Log::Info("Person drags the light from {},{} to {},{} toward place {} of {}", grip->x, grip->y, end.x,
-                      end.y, _next, _sweep.size());
+    Engine::Log::Info("Person drags the light from {},{} to {},{} toward {},{}", grip->x, grip->y, end.x, end.y, goal.x,
+                      goal.y);
     Hand(_game).Drag(*grip, end);
     _game.Wait(Person::PanPause);
     const auto after = RoomSight::DarknessLight();
