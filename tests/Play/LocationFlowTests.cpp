@@ -275,7 +275,7 @@ TEST_F(LocationKindTest, TheDialogsOfAVisitSpeakOfWhatIsPlayedThere) {
         std::string_view Location, Pause, Timeout, Fail;
     };
     for (const Kind& kind : {
-             Kind{"Parlour", "The search will wait", "The candle has burnt down", "The search is over"},
+             Kind{"Parlour", "The search will wait", "The sand has run out", "The search is over"},
              Kind{"GemMill", "The mill will wait", "The mill wheel has stopped", "The mill has stopped"},
              Kind{"Observatory", "The stars will wait", "The night is paling", "The stars have scattered"},
              Kind{"GloomMoth", "The monster will wait", "Your lamp is guttering", "The monster had the better"},
